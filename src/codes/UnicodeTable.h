@@ -1,0 +1,17 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+
+// Shift_JIS code for every 16-bit Unicode value; 0 means no mapping.
+using UnicodeTable = std::array<uint16_t, 65536>;
+inline constexpr std::size_t kUnicodeTableFileSize = 131072;
+
+// Fills the table from the JIS X 0208 mapping text (Shift_JIS, JIS, Unicode in hexadecimal per
+// line, "#" comments) on the open text stream. Every entry starts at 0. Returns false when the
+// stream failed before its end; the table then holds what the lines before the failure gave.
+bool ReadUnicodeTable(std::FILE *stream, UnicodeTable &table);
+
+// Writes the 131072 bytes: each entry high byte first, in Unicode order.
+void WriteUnicodeTable(const UnicodeTable &table, std::FILE *out);

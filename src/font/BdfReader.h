@@ -1,0 +1,32 @@
+#pragma once
+
+#include "font/GlyphStore.h"
+
+#include <cstdio>
+#include <string>
+
+// What reading a BDF font ended with. On every outcome the store holds the glyphs appended before
+// the reader stopped; the glyph being read at an error is not stored.
+struct BdfReadResult {
+  enum class Status {
+    Success,       // end of the stream reached
+    NotAscending,  // a STARTCHAR code not greater than the one before it, or none readable
+    WrongSize,     // a BBX other than 12 x 12 or 6 x 12
+    ReadError,     // the stream failed before its end (a directory opened as a file, say)
+  };
+  Status status = Status::Success;
+
+  bool Succeeded() const { return status == Status::Success; }
+  // The text shown to the user for a failure ("" on success).
+  const char *Message() const;
+};
+
+// The messages, exactly as the user sees them.
+inline constexpr const char *kBdfNotAscendingMessage = "エラー: 配置が昇順ではありません。";
+inline constexpr const char *kBdfWrongSizeMessage = "エラー: 12x12 / 6x12 等幅フォントではありません";
+inline constexpr const char *kBdfReadErrorMessage = "エラー: ファイルを読み込めませんでした。";
+// The success report, formatted with the glyph count.
+inline constexpr const char *kBdfSuccessFormat = "読み込みが成功しました。[%d]";
+
+// Empties the store, then reads the BDF font from the open text stream into it.
+BdfReadResult ReadBdfFont(std::FILE *stream, GlyphStore &store);

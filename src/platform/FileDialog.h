@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/Win32.h"
+
+#include <string>
+
+inline constexpr DWORD OFN_OVERWRITEPROMPT = 0x00000002;
+
+// The common open/save file dialog. filter is "description|pattern|...|" ending in "||".
+// A typed name without an extension gets defaultExtension. An open dialog accepts a typed name of
+// a file that does not exist (the caller's fopen then fails).
+class FileDialog {
+public:
+  FileDialog(bool openFileDialog, const char *defaultExtension, const char *fileName, DWORD flags,
+             const char *filter, Window *parent);
+  INT_PTR DoModal(); // IDOK or IDCANCEL
+  std::string GetPathName() const;
+
+private:
+  bool open_;
+  std::string defaultExtension_;
+  std::string fileName_;
+  DWORD flags_;
+  std::string filter_;
+  Window *parent_;
+  std::string path_;
+};
