@@ -6,13 +6,17 @@ class Window;
 
 // The profile file beside the executable: its name with the last three characters replaced by
 // "ini" when it ends in a dot and three characters (tool.exe -> tool.ini), otherwise with ".ini"
-// appended (fontrel -> fontrel.ini).
+// appended (fontrel -> fontrel.ini). A profile path that would not fit in 511 characters, or an
+// executable path that cannot be obtained, leaves the path empty: nothing is read (every value
+// reads as 0) and nothing is written.
 class ProfileFile {
 public:
-  ProfileFile();                          // from the running executable's path
+  // From the running executable's path, formed on first use. The constructor does nothing at run
+  // time, so the global is ready before any static initialiser of any file can use it.
+  constexpr ProfileFile() = default;
   explicit ProfileFile(const char *exePath); // from a given executable path (tests)
 
-  const char *Path() const { return path_; }
+  const char *Path() const;
   void ReadString(const char *section, const char *key, char *buffer, int size) const;
   int32_t ReadInt(const char *section, const char *key) const;
   void WriteInt(const char *section, const char *key, int32_t value) const;
@@ -23,8 +27,9 @@ public:
   void SavePlacement(const Window &window, const char *section) const;
 
 private:
-  char path_[512] = {};
+  mutable bool formed_ = false;
+  mutable char path_[512] = {};
 };
 
-// The global instance, formed before the application object.
+// The global instance, usable before the application object and from any static initialiser.
 extern ProfileFile theProfileFile;

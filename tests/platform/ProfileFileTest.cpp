@@ -1,0 +1,132 @@
+// The profile file beside the executable: its name, its integers and the window placement rule.
+
+#include "framework/ProfileFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ProfileFileTest : public testing::Test {
+protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "profile-test-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string Exe(const char *name) const { return (dir_ / name).string(); }
+  static void WriteFile(const std::string &path, const std::string &content) {
+    std::ofstream(path, std::ios::binary) << content;
+  }
+  static std::string ReadFile(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  fs::path dir_;
+};
+
+TEST(ProfilePathTest, NamesTheProfileAfterTheExecutable) {
+  const std::string longName(507 - 3, 'n'); // "/x/" and these: a profile path of 511 characters
+  const struct {
+    const char *exePath;
+    std::string profilePath;
+  } cases[] = {
+      {"/x/fontrel", "/x/fontrel.ini"},
+      {"/x/tool.exe", "/x/tool.ini"},
+      {"/x/fontrel-renamed", "/x/fontrel-renamed.ini"},
+      {"/x/my.tool.exe", "/x/my.tool.ini"},
+      {"/x.d/fontrel", "/x.d/fontrel.ini"},
+      {"/x/a.ex", "/x/a.ex.ini"},
+      {"/x/.exe", "/x/.exe.ini"},
+      {"tool.exe", "tool.ini"},
+      {nullptr, ""},
+      {"", ""},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.exePath != nullptr ? c.exePath : "(null)");
+    EXPECT_EQ(ProfileFile(c.exePath).Path(), c.profilePath);
+  }
+  EXPECT_EQ(ProfileFile(("/x/" + longName).c_str()).Path(), "/x/" + longName + ".ini");
+}
+
+TEST(ProfilePathTest, APathThatDoesNotFitIsNotUsed) {
+  const std::string justFits = "/x/" + std::string(504, 'n') + ".exe"; // 511 characters
+  const std::string tooLongWithExtension = "/x/n" + justFits.substr(3);
+  const std::string tooLong = "/x/" + std::string(505, 'n'); // 512 with ".ini"
+  EXPECT_EQ(ProfileFile(justFits.c_str()).Path(), justFits.substr(0, 508) + "ini");
+  EXPECT_STREQ(ProfileFile(tooLongWithExtension.c_str()).Path(), "");
+  EXPECT_STREQ(ProfileFile(tooLong.c_str()).Path(), "");
+  EXPECT_EQ(ProfileFile(tooLong.c_str()).ReadInt("Window", "Left"), 0);
+}
+
+TEST(ProfilePathTest, TheRunningExecutableGivesThePathOfTheGlobal) {
+  char exe[4096];
+  const ssize_t length = readlink("/proc/self/exe", exe, sizeof exe);
+  ASSERT_GT(length, 0);
+  const std::string expected = std::string(exe, static_cast<std::size_t>(length)) + ".ini";
+  EXPECT_EQ(ProfileFile().Path(), expected);
+  EXPECT_EQ(theProfileFile.Path(), expected);
+}
+
+TEST_F(ProfileFileTest, ReadsIntegersAsAtoiDoes) {
+  const ProfileFile profile(Exe("tool.exe").c_str());
+  WriteFile(profile.Path(), "[Window]\nLeft=120abc\nTop=abc\nRight= -42\nBottom=+7\n");
+  const struct {
+    const char *section;
+    const char *key;
+    int32_t value;
+  } cases[] = {
+      {"Window", "Left", 120}, {"Window", "Top", 0},   {"Window", "Right", -42},
+      {"Window", "Bottom", 7}, {"Window", "Width", 0}, {"SettingWindow", "Left", 0},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string(c.section) + "/" + c.key);
+    EXPECT_EQ(profile.ReadInt(c.section, c.key), c.value);
+  }
+  EXPECT_EQ(ProfileFile(Exe("other").c_str()).ReadInt("Window", "Left"), 0); // no file
+}
+
+TEST_F(ProfileFileTest, ReadStringCopiesAtMostSizeMinusOneCharacters) {
+  const ProfileFile profile(Exe("tool.exe").c_str());
+  WriteFile(profile.Path(), "[Window]\nText=0123456789\n");
+  char buffer[8] = "#######";
+  profile.ReadString("Window", "Text", buffer, 5);
+  EXPECT_EQ(std::string(buffer, sizeof buffer), std::string("0123\0##\0", 8));
+  profile.ReadString("Window", "Missing", buffer, sizeof buffer);
+  EXPECT_STREQ(buffer, "");
+}
+
+TEST_F(ProfileFileTest, WritesIntegersInDecimalAndKeepsTheRest) {
+  const ProfileFile profile(Exe("tool.exe").c_str());
+  WriteFile(profile.Path(), "; placement\n[Window]\nLeft=1\n");
+  profile.WriteInt("Window", "Left", INT32_MIN);
+  profile.WriteInt("Window", "Top", INT32_MAX);
+  profile.WriteInt("Window", "Right", 0);
+  EXPECT_EQ(ReadFile(profile.Path()),
+            "; placement\n[Window]\nLeft=-2147483648\nTop=2147483647\nRight=0\n");
+  EXPECT_EQ(profile.ReadInt("Window", "Left"), INT32_MIN);
+}
+
+TEST_F(ProfileFileTest, ARenamedExecutableUsesItsOwnProfile) {
+  const ProfileFile original(Exe("fontrel").c_str());
+  original.WriteInt("Window", "Left", 100);
+  const ProfileFile renamed(Exe("fontrel-v2").c_str());
+  EXPECT_EQ(renamed.ReadInt("Window", "Left"), 0);
+  renamed.WriteInt("Window", "Left", 200);
+  EXPECT_EQ(original.ReadInt("Window", "Left"), 100);
+  EXPECT_TRUE(fs::exists(Exe("fontrel.ini")));
+  EXPECT_TRUE(fs::exists(Exe("fontrel-v2.ini")));
+}
+
+} // namespace
