@@ -9,10 +9,10 @@
 // the reader stopped; the glyph being read at an error is not stored.
 struct BdfReadResult {
   enum class Status {
-    Success,       // end of the stream reached
-    NotAscending,  // a STARTCHAR code not greater than the one before it, or none readable
-    WrongSize,     // a BBX other than 12 x 12 or 6 x 12
-    ReadError,     // the stream failed before its end (a directory opened as a file, say)
+    Success,      // end of the stream reached
+    NotAscending, // a STARTCHAR code not greater than the one before it, or none readable
+    WrongSize,    // a BBX other than 12 x 12 or 6 x 12
+    ReadError,    // the stream failed before its end (a directory opened as a file, say)
   };
   Status status = Status::Success;
 
@@ -23,7 +23,8 @@ struct BdfReadResult {
 
 // The messages, exactly as the user sees them.
 inline constexpr const char *kBdfNotAscendingMessage = "エラー: 配置が昇順ではありません。";
-inline constexpr const char *kBdfWrongSizeMessage = "エラー: 12x12 / 6x12 等幅フォントではありません";
+inline constexpr const char *kBdfWrongSizeMessage =
+    "エラー: 12x12 / 6x12 等幅フォントではありません";
 inline constexpr const char *kBdfReadErrorMessage = "エラー: ファイルを読み込めませんでした。";
 // The success report, formatted with the glyph count.
 inline constexpr const char *kBdfSuccessFormat = "読み込みが成功しました。[%d]";

@@ -14,8 +14,7 @@ struct GlyphRecord {
   std::array<uint8_t, 12> lowerBand{};
 
   bool operator==(const GlyphRecord &other) const {
-    return halfWidth == other.halfWidth && jisCode == other.jisCode &&
-           sjisCode == other.sjisCode && upperBand == other.upperBand &&
-           lowerBand == other.lowerBand;
+    return halfWidth == other.halfWidth && jisCode == other.jisCode && sjisCode == other.sjisCode &&
+           upperBand == other.upperBand && lowerBand == other.lowerBand;
   }
 };

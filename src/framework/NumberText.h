@@ -9,8 +9,8 @@
 // character ends the text like the end of the view does.
 
 struct ScannedNumber {
-  bool converted = false;  // false when no digit could be read (the C function's "no conversion")
-  int32_t value = 0;       // meaningful only when converted
+  bool converted = false;   // false when no digit could be read (the C function's "no conversion")
+  int32_t value = 0;        // meaningful only when converted
   std::size_t consumed = 0; // characters used, leading white space included (0 when not converted)
 };
 

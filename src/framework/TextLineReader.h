@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string_view>
 
 // Reads a stream the way fgets reads a file opened in Windows text mode ("rt") into a 512-byte
@@ -10,6 +11,7 @@
 class TextLineReader {
 public:
   static constexpr std::size_t kMaxPiece = 511;
+  static constexpr std::size_t kBlockSize = 65536;
 
   explicit TextLineReader(std::FILE *stream);
   TextLineReader(const TextLineReader &) = delete;
@@ -28,5 +30,17 @@ public:
   bool Failed() const;
 
 private:
-  // (the implementation's own buffer and positions)
+  bool FindLine();
+  bool Refill();
+
+  std::FILE *stream_;
+  std::unique_ptr<char[]> buffer_; // a block, after the unread rest of the block before it
+  char *next_;                     // the unread part of the current line begins here
+  char *lineEnd_;                  // ... and ends here, its line feed included
+  char *resume_;                   // where the line after the current one begins
+  char *searched_;                 // no line feed lies between next_ and here
+  char *end_;                      // end of the data in the buffer
+  bool hasZero_ = false;           // the data in the buffer holds a zero character
+  bool atEnd_ = false;             // the stream has given all it has
+  bool failed_ = false;
 };

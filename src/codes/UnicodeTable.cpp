@@ -1,0 +1,63 @@
+#include "codes/UnicodeTable.h"
+
+#include "framework/NumberText.h"
+#include "framework/TextLineReader.h"
+
+#include <string_view>
+
+namespace {
+
+// The three fields of a mapping line. They live for the whole read: a field that a line does not
+// supply keeps the value an earlier line gave it.
+struct MappingFields {
+  int32_t shiftJis = 0;
+  int32_t jis = 0;
+  int32_t unicode = 0;
+};
+
+// "%x\t%x\t%x": each tab matches any run of white space, which "%x" skips anyway; scanning stops
+// at the first field that cannot be read.
+void ScanMappingLine(std::string_view line, MappingFields &fields) {
+  for (int32_t *field : {&fields.shiftJis, &fields.jis, &fields.unicode}) {
+    const ScannedNumber number = ScanHex(line);
+    if (!number.converted) {
+      return;
+    }
+    *field = number.value;
+    line.remove_prefix(number.consumed);
+  }
+}
+
+} // namespace
+
+bool ReadUnicodeTable(std::FILE *stream, UnicodeTable &table) {
+  table.fill(0);
+  TextLineReader reader(stream);
+  MappingFields fields;
+  std::string_view line;
+  while (reader.ReadLine(line)) {
+    line = line.substr(0, line.find('#'));
+    // Mapping lines begin with their 0x prefix; comments, blank and indented lines do not.
+    if (line.empty() || line[0] != '0') {
+      continue;
+    }
+    ScanMappingLine(line, fields);
+    table[static_cast<uint32_t>(fields.unicode) & 0xFFFF] =
+        static_cast<uint16_t>(static_cast<uint32_t>(fields.shiftJis) & 0xFFFF);
+  }
+  return !reader.Failed();
+}
+
+std::vector<uint8_t> MakeUnicodeTableFile(const UnicodeTable &table) {
+  std::vector<uint8_t> file(kUnicodeTableFileSize);
+  for (std::size_t u = 0; u < table.size(); ++u) {
+    file[2 * u] = static_cast<uint8_t>(table[u] >> 8);
+    file[2 * u + 1] = static_cast<uint8_t>(table[u] & 0xFF);
+  }
+  return file;
+}
+
+void WriteUnicodeTable(const UnicodeTable &table, std::FILE *out) {
+  const std::vector<uint8_t> file = MakeUnicodeTableFile(table);
+  std::fwrite(file.data(), 1, file.size(), out);
+}

@@ -1,0 +1,63 @@
+#include "font/SingleByteHeader.h"
+
+#include <charconv>
+#include <cstdint>
+
+namespace {
+
+constexpr const char *kOpening =
+    "#ifndef _FONT1_H_\n#define _FONT1_H_\n\nuint8_t FONTS[] PROGMEM = "
+    "{\n/* from 32(20h) to 223(DFh) */\n";
+constexpr const char *kClosing = "};\n#endif\n";
+// A code without a glyph gets 24 zeros, twice as many as a glyph has.
+constexpr const char *kMissingCode = "0,0,0,0,0,0,0,0,0,0,0,0, 0,0,0,0,0,0,0,0,0,0,0,0, ";
+constexpr int32_t kFirstCode = 32;
+constexpr int32_t kEndCode = 224; // one past the last code
+constexpr int kColumns = 6;
+
+void AppendNumber(std::string &text, unsigned value, int base) {
+  char digits[8];
+  const auto result = std::to_chars(digits, digits + sizeof digits, value, base);
+  text.append(digits, result.ptr);
+}
+
+void AppendPresentBytes(std::string &text, const GlyphRecord &record) {
+  for (const auto *band : {&record.upperBand, &record.lowerBand}) {
+    for (int c = 0; c < kColumns; ++c) {
+      AppendNumber(text, (*band)[c], 10);
+      text += ", ";
+    }
+  }
+}
+
+} // namespace
+
+std::string MakeSingleByteHeader(const GlyphStore &store) {
+  std::string text = kOpening;
+  const uint32_t count = store.Count();
+  uint32_t cursor = 0;
+  for (int32_t code = kFirstCode; code < kEndCode; ++code) {
+    while (cursor < count && store.Element(cursor).jisCode < code) {
+      ++cursor;
+    }
+    if (cursor == count) {
+      break; // no glyph at or above this code: no further lines
+    }
+    const GlyphRecord &record = store.Element(cursor);
+    if (record.jisCode == code) {
+      AppendPresentBytes(text, record);
+    } else {
+      text += kMissingCode;
+    }
+    text += "// ";
+    AppendNumber(text, static_cast<unsigned>(code), 16);
+    text += '\n';
+  }
+  text += kClosing;
+  return text;
+}
+
+void WriteSingleByteHeader(const GlyphStore &store, std::FILE *out) {
+  const std::string text = MakeSingleByteHeader(store);
+  std::fwrite(text.data(), 1, text.size(), out);
+}

@@ -1,0 +1,101 @@
+#include "framework/TextLineReader.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+// A line shorter than this either ends in the buffer or needs the next block to be told apart
+// from a 511-character piece: a carriage return as 511th character could still begin a CR LF.
+constexpr std::size_t kPieceDecidable = TextLineReader::kMaxPiece + 1;
+} // namespace
+
+TextLineReader::TextLineReader(std::FILE *stream)
+    : stream_(stream), buffer_(new char[kPieceDecidable + kBlockSize]), next_(buffer_.get()),
+      lineEnd_(next_), resume_(next_), searched_(next_), end_(next_) {}
+
+bool TextLineReader::Failed() const { return failed_; }
+
+bool TextLineReader::ReadLine(std::string_view &line) {
+  if (next_ == lineEnd_ && !FindLine()) {
+    return false;
+  }
+  const std::size_t size = std::min(static_cast<std::size_t>(lineEnd_ - next_), kMaxPiece);
+  const char *piece = next_;
+  next_ += size;
+  if (next_ == lineEnd_) {
+    // A long line's pieces keep what is known about the rest of it.
+    searched_ = std::max(searched_, resume_);
+    next_ = lineEnd_ = resume_;
+  }
+  std::size_t visible = size;
+  if (hasZero_) {
+    const void *zero = std::memchr(piece, '\0', size);
+    if (zero != nullptr) {
+      visible = static_cast<std::size_t>(static_cast<const char *>(zero) - piece);
+    }
+  }
+  line = std::string_view(piece, visible);
+  return true;
+}
+
+bool TextLineReader::ReadLineWithoutFeed(std::string_view &line) {
+  if (!ReadLine(line)) {
+    return false;
+  }
+  if (!line.empty() && line.back() == '\n') {
+    line.remove_suffix(1);
+  }
+  return true;
+}
+
+// Makes the line that begins at next_ the current one.
+bool TextLineReader::FindLine() {
+  for (;;) {
+    char *feed = static_cast<char *>(std::memchr(searched_, '\n', end_ - searched_));
+    if (feed != nullptr) {
+      resume_ = feed + 1;
+      if (feed > next_ && feed[-1] == '\r') {
+        feed[-1] = '\n';
+        lineEnd_ = feed;
+      } else {
+        lineEnd_ = feed + 1;
+      }
+      return true;
+    }
+    searched_ = end_;
+    if (static_cast<std::size_t>(end_ - next_) >= kPieceDecidable) {
+      // A long line: hand out its next 511 characters as a line of their own.
+      lineEnd_ = resume_ = next_ + kMaxPiece;
+      return true;
+    }
+    if (!Refill()) {
+      if (next_ == end_ || failed_) {
+        return false;
+      }
+      // The last line has no line feed.
+      lineEnd_ = resume_ = end_;
+      return true;
+    }
+  }
+}
+
+// Moves the unread rest to the front and appends the next block. False when nothing was added.
+bool TextLineReader::Refill() {
+  if (atEnd_) {
+    return false;
+  }
+  const std::size_t rest = static_cast<std::size_t>(end_ - next_);
+  const std::size_t searched = static_cast<std::size_t>(searched_ - next_);
+  std::memmove(buffer_.get(), next_, rest);
+  next_ = lineEnd_ = resume_ = buffer_.get();
+  searched_ = next_ + searched;
+  end_ = next_ + rest;
+  const std::size_t got = std::fread(end_, 1, kBlockSize, stream_);
+  if (got < kBlockSize) {
+    atEnd_ = true;
+    failed_ = std::ferror(stream_) != 0;
+  }
+  end_ += got;
+  hasZero_ = std::memchr(buffer_.get(), '\0', end_ - buffer_.get()) != nullptr;
+  return got > 0;
+}
