@@ -27,6 +27,8 @@ public:
 
   const std::string &Name() const;
   static void SetDefaultApplicationName(const char *name);
+  // The registered name, or before any registration the executable's file name.
+  static const std::string &DefaultName();
 
   // The three-dimensional control look is the only look there is: nothing to do.
   void Enable3dControls() {}
@@ -39,6 +41,7 @@ public:
 
 private:
   std::string name_;
+  bool named_;
 };
 
 // The process entry: sets up the window system (Qt, the dialog font substitution), then runs the

@@ -2,6 +2,7 @@
 
 #include "platform/Window.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -71,4 +72,11 @@ public:
   // Base units of the dialog font, in pixels.
   int BaseUnitX() const;
   int BaseUnitY() const;
+
+private:
+  struct DialogState;
+  std::unique_ptr<DialogState> dialogState_;
+  Window *ResolveOwner(Window *parent);
+  void CreateWindowFromTemplate(Window *owner);
+  void FocusFirstTabStop();
 };

@@ -14,8 +14,10 @@ public:
   Icon(int resourceId, std::vector<const char *const *> xpmImages);
   ~Icon();
   int ResourceId() const;
-  // Registers the icon under its resource id for Application::LoadIcon; the icon must outlive use.
+  // Registers the icon under its resource id for Application::LoadIcon; the icon must outlive use
+  // (a destroyed icon withdraws its registration).
   static void Register(const Icon *icon);
+  static const Icon *Find(int resourceId); // null when none is registered under the id
   struct Data;
   const Data &data() const { return *data_; }
 

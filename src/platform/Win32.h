@@ -18,6 +18,7 @@ using LPARAM = intptr_t;
 using LRESULT = intptr_t;
 using INT_PTR = intptr_t;
 using COLORREF = uint32_t; // 0x00BBGGRR
+inline constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 using HWND = Window *;
 using HICON = const Icon *;
 using HMODULE = void *;
@@ -29,6 +30,9 @@ inline constexpr WORD LOWORD(uintptr_t value) { return static_cast<WORD>(value &
 inline constexpr WORD HIWORD(uintptr_t value) { return static_cast<WORD>((value >> 16) & 0xFFFF); }
 inline constexpr WPARAM MAKEWPARAM(WORD low, WORD high) {
   return static_cast<WPARAM>(low) | (static_cast<WPARAM>(high) << 16);
+}
+inline constexpr LPARAM MAKELPARAM(WORD low, WORD high) {
+  return static_cast<LPARAM>(static_cast<uint32_t>(low) | (static_cast<uint32_t>(high) << 16));
 }
 inline constexpr COLORREF RGB(uint8_t red, uint8_t green, uint8_t blue) {
   return static_cast<COLORREF>(red) | (static_cast<COLORREF>(green) << 8) |
@@ -106,7 +110,8 @@ inline constexpr DWORD WS_SYSMENU = 0x00080000;
 inline constexpr DWORD WS_THICKFRAME = 0x00040000;
 inline constexpr DWORD WS_GROUP = 0x00020000;
 inline constexpr DWORD WS_TABSTOP = 0x00010000;
-inline constexpr DWORD WS_MINIMIZEBOX = 0x00020000; // shares its bit with WS_GROUP, as on the original
+inline constexpr DWORD WS_MINIMIZEBOX =
+    0x00020000; // shares its bit with WS_GROUP, as on the original
 inline constexpr DWORD WS_MAXIMIZEBOX = 0x00010000; // shares its bit with WS_TABSTOP
 inline constexpr DWORD DS_MODALFRAME = 0x00000080;
 inline constexpr DWORD DS_SETFONT = 0x00000040;

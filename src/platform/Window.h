@@ -24,11 +24,11 @@ public:
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
   // Handlers, reached through WindowProc.
-  virtual void OnPaint();                           // WM_PAINT
-  virtual void OnSize(UINT type, int cx, int cy);   // WM_SIZE, client size
-  virtual void OnDestroy();                         // WM_DESTROY
+  virtual void OnPaint();                               // WM_PAINT
+  virtual void OnSize(UINT type, int cx, int cy);       // WM_SIZE, client size
+  virtual void OnDestroy();                             // WM_DESTROY
   virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam); // WM_COMMAND: id low, notification high
-  virtual HICON OnQueryDragIcon();                  // WM_QUERYDRAGICON
+  virtual HICON OnQueryDragIcon();                      // WM_QUERYDRAGICON
 
   bool Exists() const; // between creation and destruction of the window itself
   void ShowWindow(int command);
@@ -58,5 +58,8 @@ public:
   Host *host() const { return host_.get(); }
 
 protected:
+  // What the window keeps while its window system side comes and goes: caption, owner, icons.
+  struct State;
+  std::unique_ptr<State> state_;
   std::unique_ptr<Host> host_;
 };

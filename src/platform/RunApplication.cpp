@@ -1,0 +1,48 @@
+// The process entry: Qt first, then the application's hooks in the platform's order.
+
+#include "platform/Application.h"
+#include "platform/WindowSystem.h"
+
+#include <QApplication>
+#include <QEventLoop>
+
+namespace {
+
+// Handles pending messages; when there are none, gives the application idle time until it wants
+// no more, then waits for the next message. Ends once the main window has been destroyed.
+void RunMessageLoop(Application &application) {
+  QEventLoop loop;
+  long idleCount = 0;
+  bool idle = true;
+  while (!platform::QuitMessagePosted()) {
+    if (!idle) {
+      loop.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+      idle = true;
+      idleCount = 0;
+    } else if (loop.processEvents(QEventLoop::AllEvents)) {
+      idleCount = 0;
+    } else {
+      idle = application.OnIdle(idleCount++) != FALSE;
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+} // namespace
+
+int RunApplication(int argc, char **argv) {
+  QApplication qtApplication(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  platform::ConfigureWindowSystem();
+  platform::ClearQuitMessage();
+  Application *application = Application::Current();
+  if (application == nullptr) {
+    return 1;
+  }
+  if (application->InitInstance()) {
+    RunMessageLoop(*application);
+  }
+  const int exitCode = application->ExitInstance();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  return exitCode;
+}
