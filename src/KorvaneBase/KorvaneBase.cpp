@@ -1,0 +1,6 @@
+#include "KorvaneBase/KorvaneBase.h"
+
+void KorvaneBase::RegisterWindows(KorvaneDlg *mainDialog, SettingWindow *settingWindow) {
+  mainDialog_ = mainDialog;
+  settingWindow_ = settingWindow;
+}

@@ -1,0 +1,21 @@
+#include "Korvane_1/KorvaneApp.h"
+
+#include "KorvaneDlg/KorvaneDlg.h"
+
+BOOL KorvaneApp::InitInstance() {
+  Enable3dControls();
+  timeBeginPeriod(1);
+  KorvaneDlg dialog(nullptr);
+  // Registered before the run: the settings window is owned by the main window and finds the
+  // dialog through it.
+  mainWindow = &dialog;
+  dialog.DoModal();
+  timeEndPeriod(1);
+  // The dialog object goes with this scope; leave no dangling registration behind.
+  mainWindow = nullptr;
+  return FALSE; // no message loop: the program ends with the dialog
+}
+
+BOOL KorvaneApp::OnIdle(long count) { return Application::OnIdle(count); }
+
+int KorvaneApp::ExitInstance() { return Application::ExitInstance(); }
