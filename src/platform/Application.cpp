@@ -43,7 +43,7 @@ const std::string &Application::Name() const { return named_ ? name_ : DefaultNa
 
 void Application::SetDefaultApplicationName(const char *name) {
   registeredName = name ? name : "";
-  nameRegistered = true;
+  nameRegistered = name != nullptr;
 }
 
 const std::string &Application::DefaultName() {

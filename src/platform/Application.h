@@ -26,8 +26,9 @@ public:
   Window *mainWindow = nullptr;
 
   const std::string &Name() const;
+  // A null name withdraws the registration.
   static void SetDefaultApplicationName(const char *name);
-  // The registered name, or before any registration the executable's file name.
+  // The registered name, or without one the executable's file name.
   static const std::string &DefaultName();
 
   // The three-dimensional control look is the only look there is: nothing to do.

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QEventLoop>
 
+#include <optional>
+
 namespace {
 
 // Handles pending messages; when there are none, gives the application idle time until it wants
@@ -30,8 +32,12 @@ void RunMessageLoop(Application &application) {
 
 } // namespace
 
+// A window system that already runs (a test's) is used as it is.
 int RunApplication(int argc, char **argv) {
-  QApplication qtApplication(argc, argv);
+  std::optional<QApplication> qtApplication;
+  if (QApplication::instance() == nullptr) {
+    qtApplication.emplace(argc, argv);
+  }
   QApplication::setQuitOnLastWindowClosed(false);
   platform::ConfigureWindowSystem();
   platform::ClearQuitMessage();
