@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A code as the tool shows codes: lower-case hexadecimal without prefix, a negative one as its
+// 32-bit two's complement.
+std::string HexCode(int32_t code);
+
+// Runs of consecutive codes as "20-7e", single codes as "a1". The codes come in ascending order;
+// a repeated code joins the run it repeats.
+std::vector<std::string> CodeRangeTexts(const std::vector<int32_t> &codes);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+struct OptionSpec {
+  const char *name; // "--json"
+  bool takesValue;
+};
+
+// The arguments after the command name: operands in order, and the options given.
+struct CommandArguments {
+  std::vector<std::string> operands;
+  std::map<std::string, std::string> options; // a flag maps to ""
+
+  bool Has(const std::string &option) const { return options.count(option) != 0; }
+};
+
+// Splits args into operands and known options, which may come anywhere. Anything else that
+// starts with "--" is an error, as is a missing option value. "-1" and "-" are operands.
+bool ParseCommandArguments(const std::vector<std::string> &args,
+                           const std::vector<OptionSpec> &known, CommandArguments &parsed,
+                           std::string &problem);

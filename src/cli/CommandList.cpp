@@ -1,0 +1,9 @@
+#include "cli/Command.h"
+
+const std::vector<const Command *> &AllCommands() {
+  static const std::vector<const Command *> commands = {
+      &kHeaderCommand,  &kBinaryCommand, &kTableCommand,
+      &kPreviewCommand, &kInfoCommand,   &kSheetCommand,
+  };
+  return commands;
+}

@@ -1,0 +1,29 @@
+#include "cli/FontInput.h"
+
+#include "cli/ErrorReport.h"
+#include "font/BdfReader.h"
+
+#include <cerrno>
+
+StdioFile OpenInput(const std::string &path) {
+  // "r" is text mode on Linux; the readers themselves treat CR LF as one line end.
+  StdioFile input(std::fopen(path.c_str(), "r"));
+  if (!input) {
+    ReportError(path, DescribeFailure("cannot open", errno));
+  }
+  return input;
+}
+
+bool ReadFont(const StdioFile &input, const std::string &path, GlyphStore &store) {
+  const BdfReadResult result = ReadBdfFont(input.Get(), store);
+  if (!result.Succeeded()) {
+    ReportError(path, result.Message());
+    return false;
+  }
+  return true;
+}
+
+bool LoadFont(const std::string &path, GlyphStore &store) {
+  const StdioFile input = OpenInput(path);
+  return input && ReadFont(input, path, store);
+}

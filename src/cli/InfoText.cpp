@@ -1,0 +1,101 @@
+#include "cli/InfoText.h"
+
+#include "cli/CodeRanges.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr std::size_t kLineWidth = 100;
+
+// "  label: item, item, ..." wrapped at the line width, "none" when there are no items.
+void AppendList(std::string &out, const std::string &label, const std::vector<std::string> &items) {
+  const std::string continuation = "    ";
+  std::string line = "  " + label + ":";
+  if (items.empty()) {
+    line += " none";
+  }
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const std::string item = items[i] + (i + 1 < items.size() ? "," : "");
+    if (line.size() + 1 + item.size() > kLineWidth && line.size() > continuation.size()) {
+      out += line + "\n";
+      line = continuation + item;
+    } else {
+      line += " " + item;
+    }
+  }
+  out += line + "\n";
+}
+
+std::string Format(const char *format, long long first, long long second = 0, long long third = 0) {
+  char text[200];
+  std::snprintf(text, sizeof text, format, first, second, third);
+  return text;
+}
+
+void AppendFont(std::string &out, const FontReport &report) {
+  out += "font: " + report.file + "\n";
+  out += Format("glyphs: %lld (full-width %lld, half-width %lld)\n", report.glyphs,
+                report.fullWidth, report.halfWidth);
+  out += "codes: " +
+         (report.hasCodes ? HexCode(report.firstCode) + "-" + HexCode(report.lastCode) : "none") +
+         "\n";
+}
+
+void AppendHeader(std::string &out, const FontReport &report) {
+  out += Format("header: %lld glyphs, an array of %lld bytes\n",
+                static_cast<long long>(report.headerCodes.size()),
+                static_cast<long long>(report.headerArrayBytes));
+  AppendList(out, "holds", CodeRangeTexts(report.headerCodes));
+  out += Format("  codes 20-df missing: %lld (%lld written as 24 zero bytes, %lld not written)\n",
+                report.headerBlankCodes + report.headerUnwrittenCodes, report.headerBlankCodes,
+                report.headerUnwrittenCodes);
+}
+
+void AppendBinary(std::string &out, const FontReport &report) {
+  out += Format("binary: %lld glyphs\n", static_cast<long long>(report.binaryCodes.size()));
+  AppendList(out, "holds", CodeRangeTexts(report.binaryCodes));
+  AppendList(out, "not JIS X 0208, each in the slot of another character",
+             CodeRangeTexts(report.binaryStrayCodes));
+}
+
+void AppendDropped(std::string &out, const FontReport &report) {
+  out +=
+      Format("dropped, in neither output: %lld\n", static_cast<long long>(report.dropped.size()));
+  for (const GlyphFate fate :
+       {GlyphFate::OutsideHeaderCodes, GlyphFate::RepeatedCode, GlyphFate::BeyondBinaryRows,
+        GlyphFate::NotJisCode, GlyphFate::ShiftJisOrder}) {
+    std::vector<int32_t> codes;
+    for (const DroppedGlyph &glyph : report.dropped) {
+      if (glyph.fate == fate) {
+        codes.push_back(glyph.code);
+      }
+    }
+    if (!codes.empty()) {
+      AppendList(out, FateDescription(fate), CodeRangeTexts(codes));
+    }
+  }
+}
+
+void AppendInkLost(std::string &out, const FontReport &report) {
+  out += "ink lost:\n";
+  AppendList(out, "header glyphs with ink in columns 6-11, which the header does not write",
+             CodeRangeTexts(report.headerColumnLoss));
+  std::vector<std::string> excess;
+  for (const RowExcess &glyph : report.rowsPast12) {
+    excess.push_back(HexCode(glyph.code) + Format(" (%lld rows)", glyph.rows));
+  }
+  AppendList(out, "glyphs with more than 12 bitmap rows, the rest ignored", excess);
+}
+
+} // namespace
+
+std::string FormatInfoText(const FontReport &report) {
+  std::string out;
+  AppendFont(out, report);
+  AppendHeader(out, report);
+  AppendBinary(out, report);
+  AppendDropped(out, report);
+  AppendInkLost(out, report);
+  return out;
+}

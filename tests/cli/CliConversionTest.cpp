@@ -1,0 +1,141 @@
+// header, binary and table write exactly what the core's writers make of the same input.
+#include "cli/BdfText.h"
+#include "cli/CliRunner.h"
+#include "cli/CoreOutputs.h"
+#include "cli/TempFolder.h"
+#include "codes/UnicodeTable.h"
+#include "font/MultiByteBinary.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+// Both Shinonome fonts in one file: the half-width font's codes all come before the others.
+std::string WriteBothFonts(const TempFolder &folder) {
+  const std::string path = folder / "both.bdf";
+  WriteFileBytes(path, ReadFileBytes(TestFontPath("shnm6x12r.bdf")) +
+                           ReadFileBytes(TestFontPath("shnmk12.bdf")));
+  return path;
+}
+
+class CliConversionTest : public testing::TestWithParam<std::string> {
+protected:
+  std::string FontPath() const {
+    if (GetParam() == "both") {
+      return WriteBothFonts(folder_);
+    }
+    return GetParam() == "odd-glyphs.bdf" ? CliDataPath(GetParam()) : TestFontPath(GetParam());
+  }
+
+  TempFolder folder_;
+};
+
+TEST_P(CliConversionTest, HeaderEqualsTheCoreWriters) {
+  const std::string font = FontPath();
+  const std::string expected = CoreHeaderOf(font);
+  ASSERT_NE(expected, "");
+
+  const CliResult result = RunCli({"header", font, "out.h"}, folder_.Path());
+
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out + result.err, "");
+  EXPECT_EQ(ReadFileBytes(folder_ / "out.h"), expected);
+}
+
+TEST_P(CliConversionTest, BinaryEqualsTheCoreWriters) {
+  const std::string font = FontPath();
+  const std::string expected = CoreBinaryOf(font);
+  ASSERT_EQ(expected.size(), kMultiByteFileSize);
+
+  const CliResult result = RunCli({"binary", font, "out.bin"}, folder_.Path());
+
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out + result.err, "");
+  EXPECT_EQ(ReadFileBytes(folder_ / "out.bin"), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, CliConversionTest,
+                         testing::Values("shnmk12.bdf", "shnm6x12r.bdf", "both", "odd-glyphs.bdf"),
+                         [](const testing::TestParamInfo<std::string> &info) {
+                           std::string name;
+                           for (const char c : info.param) {
+                             if (std::isalnum(static_cast<unsigned char>(c))) {
+                               name += c;
+                             }
+                           }
+                           return name;
+                         });
+
+TEST(CliBinaryTest, ShinonomeGlyphSitsAtItsShiftJisSlot) {
+  TempFolder folder;
+  ASSERT_EQ(RunCli({"binary", TestFontPath("shnmk12.bdf"), "k12.bin"}, folder.Path()).exitCode, 0);
+  const std::string binary = ReadFileBytes(folder / "k12.bin");
+  const std::vector<BdfGlyph> glyphs = ParseBdfGlyphs(ReadFileBytes(TestFontPath("shnmk12.bdf")));
+  // 亜 is JIS 3021, Shift_JIS 889F; its slot starts at (0x889F - 0x8140) * 24.
+  const auto a = std::find_if(glyphs.begin(), glyphs.end(),
+                              [](const BdfGlyph &glyph) { return glyph.code == 0x3021; });
+  ASSERT_NE(a, glyphs.end());
+  const std::size_t slot = (0x889F - 0x8140) * 24;
+  for (int column = 0; column < 12; ++column) {
+    for (int row = 0; row < 12; ++row) {
+      const auto byte = static_cast<uint8_t>(binary[slot + (row < 8 ? 0 : 12) + column]);
+      const int bit = row < 8 ? 7 - row : 15 - row;
+      EXPECT_EQ((byte >> bit & 1) != 0, a->Ink(column, row)) << column << "," << row;
+    }
+  }
+}
+
+TEST(CliTableTest, TableEqualsTheCoreWritersUnderItsDefaultName) {
+  TempFolder folder;
+  WriteFileBytes(folder / "map.txt", ReadFileBytes(CliDataPath("jis0208-sample.txt")));
+  const std::string expected = CoreTableOf(folder / "map.txt");
+  ASSERT_EQ(expected.size(), kUnicodeTableFileSize);
+
+  const CliResult result = RunCli({"table", "map.txt"}, folder.Path());
+
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(ReadFileBytes(folder / "map.txt.bin"), expected);
+  // U+4E9C 亜 maps to Shift_JIS 889F.
+  EXPECT_EQ(expected.substr(2 * 0x4E9C, 2), "\x88\x9F");
+}
+
+TEST(CliTableTest, TableGoesToTheNamedOutput) {
+  TempFolder folder;
+  const CliResult result =
+      RunCli({"table", CliDataPath("jis0208-sample.txt"), "unicode.bin"}, folder.Path());
+
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(ReadFileBytes(folder / "unicode.bin"), CoreTableOf(CliDataPath("jis0208-sample.txt")));
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"unicode.bin"});
+}
+
+// The output is renamed into place from a temporary, which by itself would carry the
+// temporary's 0600; the file must get what writing it directly would give.
+TEST(CliOutputFileTest, NewOutputGetsTheUsualPermissions) {
+  TempFolder folder;
+  const mode_t mask = umask(0);
+  umask(mask);
+  ASSERT_EQ(RunCli({"binary", CliDataPath("odd-glyphs.bdf"), "new.bin"}, folder.Path()).exitCode,
+            0);
+  struct stat written {};
+  ASSERT_EQ(stat((folder / "new.bin").c_str(), &written), 0);
+  EXPECT_EQ(written.st_mode & 07777, 0666 & ~mask);
+}
+
+TEST(CliOutputFileTest, ReplacedOutputKeepsItsPermissions) {
+  TempFolder folder;
+  WriteFileBytes(folder / "old.h", "old");
+  ASSERT_EQ(chmod((folder / "old.h").c_str(), 0640), 0);
+  ASSERT_EQ(RunCli({"header", CliDataPath("odd-glyphs.bdf"), "old.h"}, folder.Path()).exitCode, 0);
+  struct stat written {};
+  ASSERT_EQ(stat((folder / "old.h").c_str(), &written), 0);
+  EXPECT_EQ(written.st_mode & 07777, 0640u);
+  EXPECT_EQ(ReadFileBytes(folder / "old.h"), CoreHeaderOf(CliDataPath("odd-glyphs.bdf")));
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"old.h"});
+}
+
+} // namespace

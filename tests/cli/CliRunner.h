@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// What one run of the real fontrel-cli executable gave.
+struct CliResult {
+  int exitCode = -1; // -1 when it did not exit normally
+  std::string out;
+  std::string err;
+};
+
+// Runs fontrel-cli with args in folder (its working directory). inChild runs in the child just
+// before the program starts, to set limits or signals there; it must only make system calls.
+CliResult RunCli(const std::vector<std::string> &args, const std::string &folder,
+                 const std::function<void()> &inChild = nullptr);
+
+// Like RunCli, with standard output sent to the file at outPath (opened for writing).
+CliResult RunCliWithOutputTo(const std::vector<std::string> &args, const std::string &folder,
+                             const std::string &outPath);
