@@ -37,9 +37,13 @@ void AppendFont(std::string &out, const FontReport &report) {
   out += "font: " + report.file + "\n";
   out += Format("glyphs: %lld (full-width %lld, half-width %lld)\n", report.glyphs,
                 report.fullWidth, report.halfWidth);
-  out += "codes: " +
-         (report.hasCodes ? HexCode(report.firstCode) + "-" + HexCode(report.lastCode) : "none") +
-         "\n";
+  std::string codes = "none";
+  if (report.hasCodes) {
+    codes = report.firstCode == report.lastCode
+                ? HexCode(report.firstCode)
+                : HexCode(report.firstCode) + "-" + HexCode(report.lastCode);
+  }
+  out += "codes: " + codes + "\n";
 }
 
 void AppendHeader(std::string &out, const FontReport &report) {

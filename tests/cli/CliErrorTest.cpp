@@ -6,6 +6,8 @@
 #include "font/BdfReader.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -21,6 +23,8 @@ struct ErrorCase {
   std::string message;           // on standard error
   std::string output;            // the output file the command would write
 };
+
+void PrintTo(const ErrorCase &value, std::ostream *out) { *out << value.name; }
 
 std::string Resolve(const std::string &arg) {
   if (!arg.empty() && arg[0] == '@') {
@@ -138,6 +142,8 @@ struct WriteFailureCase {
   std::vector<std::string> args;
   std::string output;
 };
+
+void PrintTo(const WriteFailureCase &value, std::ostream *out) { *out << value.name; }
 
 const WriteFailureCase kWriteFailureCases[] = {
     {"Header", {"header", "%shnmk12.bdf", "out.h"}, "out.h"},

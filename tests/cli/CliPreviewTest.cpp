@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 
 namespace {
@@ -49,6 +51,8 @@ struct PreviewCase {
   const char *text; // the text line
   int32_t glyph;    // the glyph drawn, or -1 for none
 };
+
+void PrintTo(const PreviewCase &value, std::ostream *out) { *out << value.name; }
 
 const PreviewCase kPreviewCases[] = {
     {"HalfWidthLetter", "shnm6x12r.bdf", "41", "JIS:41, SJIS:41", 0x41},

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdio>
 #include <map>
 #include <set>
@@ -48,6 +50,8 @@ struct SheetCase {
   std::set<int32_t> dropped;           // codes in neither output
   std::map<int32_t, int32_t> shiftJis; // Shift_JIS of codes the standard rule does not cover
 };
+
+void PrintTo(const SheetCase &value, std::ostream *out) { *out << value.name; }
 
 class CliSheetTest : public testing::TestWithParam<SheetCase> {
 protected:

@@ -3,6 +3,8 @@
 #include "cli/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 #include <regex>
 
 namespace {
@@ -11,6 +13,8 @@ struct UsageCase {
   const char *name;
   std::vector<std::string> args;
 };
+
+void PrintTo(const UsageCase &value, std::ostream *out) { *out << value.name; }
 
 const UsageCase kUsageCases[] = {
     {"NoCommand", {}},
