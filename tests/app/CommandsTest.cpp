@@ -1,0 +1,146 @@
+// The command buttons' file dialogs, the text table command and the button without a command.
+
+#include "AppTestSupport.h"
+
+#include "codes/UnicodeTable.h"
+#include "font/MultiByteBinary.h"
+#include "resources/ResourceIds.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+struct DialogCase {
+  int button;
+  bool open;
+  const char *defaultExtension;
+  DWORD flags;
+  const char *filter;
+};
+
+constexpr DialogCase kDialogCases[] = {
+    {kOpenBdfFileButtonId, true, "bdf", 0, "BDF File(*.bdf)|*.bdf||"},
+    {kSaveSingleByteButtonId, false, "h", 2, "C Header File(*.h)|*.h||"},
+    {kSaveMultiByteButtonId, false, "bin", 2, "Binary File(*.bin)|*.bin||"},
+    {kOpenTextTableButtonId, true, "txt", 0, "Text File(*.txt)|*.txt||"},
+};
+
+using CommandsTest = AppTest;
+
+TEST_F(CommandsTest, EachCommandAsksWithItsOwnFileDialogAndEndsOnCancel) {
+  KorvaneDlg dialog;
+  RunMainDialog(dialog, [](KorvaneDlg &running) {
+    for (const DialogCase &dialogCase : kDialogCases) {
+      SCOPED_TRACE(dialogCase.filter);
+      testseam::CancelFileDialog();
+      testseam::ClickButton(running, dialogCase.button);
+      ASSERT_FALSE(testseam::FileDialogRequests().empty());
+      const testseam::FileDialogRequest &request = testseam::FileDialogRequests().back();
+      EXPECT_EQ(request.open, dialogCase.open);
+      EXPECT_EQ(request.defaultExtension, dialogCase.defaultExtension);
+      EXPECT_EQ(request.fileName, "");
+      EXPECT_EQ(request.flags, dialogCase.flags);
+      EXPECT_EQ(request.filter, dialogCase.filter);
+      EXPECT_EQ(request.parent, &running);
+    }
+    EXPECT_EQ(testseam::FileDialogRequests().size(), std::size(kDialogCases));
+    EXPECT_TRUE(testseam::MessageBoxes().empty());
+    running.EndDialog(IDOK);
+  });
+}
+
+TEST_F(CommandsTest, SaveBinaryTableDoesNothing) {
+  KorvaneDlg dialog;
+  RunMainDialog(dialog, [](KorvaneDlg &running) {
+    testseam::ClickButton(running, kSaveBinaryTableButtonId);
+    EXPECT_TRUE(testseam::FileDialogRequests().empty());
+    EXPECT_TRUE(testseam::MessageBoxes().empty());
+    EXPECT_TRUE(running.IsWindowVisible());
+    running.EndDialog(IDOK);
+  });
+}
+
+// Writers end silently when their file cannot be made.
+TEST_F(CommandsTest, UnwritableOutputShowsNothing) {
+  TempFolder folder;
+  testseam::AnswerFileDialog((folder / "no-such-folder/font.h").string());
+  testseam::AnswerFileDialog((folder / "no-such-folder/font.bin").string());
+  KorvaneDlg dialog;
+  RunMainDialog(dialog, [](KorvaneDlg &running) {
+    testseam::ClickButton(running, kSaveSingleByteButtonId);
+    testseam::ClickButton(running, kSaveMultiByteButtonId);
+    EXPECT_TRUE(testseam::MessageBoxes().empty());
+    running.EndDialog(IDOK);
+  });
+  EXPECT_FALSE(std::filesystem::exists(folder / "no-such-folder"));
+}
+
+// With no font loaded the double-byte file still has its full size, all zero.
+TEST_F(CommandsTest, EmptyStoreGivesTheZeroBinary) {
+  TempFolder folder;
+  testseam::AnswerFileDialog((folder / "empty.bin").string());
+  KorvaneDlg dialog;
+  RunMainDialog(dialog, [](KorvaneDlg &running) {
+    testseam::ClickButton(running, kSaveMultiByteButtonId);
+    running.EndDialog(IDOK);
+  });
+  EXPECT_EQ(ReadFileBytes(folder / "empty.bin"), std::vector<uint8_t>(kMultiByteFileSize, 0));
+}
+
+constexpr const char *kMappingText = "# JIS X 0208 mapping (excerpt)\n"
+                                     "0x8140\t0x2121\t0x3000\t# IDEOGRAPHIC SPACE\n"
+                                     "0x889F\t0x3021\t0x4E9C\t# CJK UNIFIED IDEOGRAPH\n"
+                                     "\t0x9999\t0x9999\t0x0041\n";
+
+TEST_F(CommandsTest, TextTableIsWrittenBesideItsInput) {
+  TempFolder folder;
+  const auto input = folder / "JIS0208.TXT";
+  WriteFileText(input, kMappingText);
+  testseam::AnswerFileDialog(input.string());
+  KorvaneDlg dialog;
+  RunMainDialog(dialog, [](KorvaneDlg &running) {
+    testseam::ClickButton(running, kOpenTextTableButtonId);
+    EXPECT_TRUE(testseam::MessageBoxes().empty());
+    EXPECT_EQ(running.Store().Count(), 0u);
+    running.EndDialog(IDOK);
+  });
+  const std::vector<uint8_t> table = ReadFileBytes(folder / "JIS0208.TXT.bin");
+  ASSERT_EQ(table.size(), kUnicodeTableFileSize);
+  EXPECT_EQ(table[2 * 0x3000], 0x81);
+  EXPECT_EQ(table[2 * 0x3000 + 1], 0x40);
+  EXPECT_EQ(table[2 * 0x4E9C], 0x88);
+  EXPECT_EQ(table[2 * 0x4E9C + 1], 0x9F);
+
+  UnicodeTable expected{};
+  std::FILE *stream = std::fopen(input.c_str(), "r");
+  ASSERT_NE(stream, nullptr);
+  EXPECT_TRUE(ReadUnicodeTable(stream, expected));
+  std::fclose(stream);
+  std::vector<uint8_t> expectedBytes;
+  for (const uint16_t entry : expected) {
+    expectedBytes.push_back(static_cast<uint8_t>(entry >> 8));
+    expectedBytes.push_back(static_cast<uint8_t>(entry & 0xFF));
+  }
+  EXPECT_EQ(table, expectedBytes);
+}
+
+// Nothing is written for a missing input, nor for one that fails while it is read: a table cut
+// short would look complete.
+TEST_F(CommandsTest, UnreadableTextTableWritesNothing) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder / "folder.txt");
+  testseam::AnswerFileDialog((folder / "missing.txt").string());
+  testseam::AnswerFileDialog((folder / "folder.txt").string());
+  KorvaneDlg dialog;
+  RunMainDialog(dialog, [](KorvaneDlg &running) {
+    testseam::ClickButton(running, kOpenTextTableButtonId);
+    testseam::ClickButton(running, kOpenTextTableButtonId);
+    EXPECT_TRUE(testseam::MessageBoxes().empty());
+    running.EndDialog(IDOK);
+  });
+  EXPECT_FALSE(std::filesystem::exists(folder / "missing.txt.bin"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "folder.txt.bin"));
+}
+
+} // namespace
