@@ -6,12 +6,10 @@
 #include "font/BdfReader.h"
 
 #include <gtest/gtest.h>
-
-#include <ostream>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
+#include <ostream>
 
 namespace {
 

@@ -10,10 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <cstdio>
 #include <map>
+#include <ostream>
 #include <set>
 
 namespace {
