@@ -10,7 +10,7 @@ struct Command {
   const char *name;
   const char *synopsis; // the arguments, as the usage text shows them
   const char *summary;
-  std::vector<OptionSpec> options;
+  std::vector<KnownOption> options;
   std::size_t minOperands;
   std::size_t maxOperands;
   int (*run)(const CommandArguments &arguments); // returns an ExitCode

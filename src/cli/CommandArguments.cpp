@@ -2,10 +2,10 @@
 
 namespace {
 
-const OptionSpec *FindOption(const std::vector<OptionSpec> &known, const std::string &name) {
-  for (const OptionSpec &spec : known) {
-    if (name == spec.name) {
-      return &spec;
+const KnownOption *FindOption(const std::vector<KnownOption> &known, const std::string &name) {
+  for (const KnownOption &candidate : known) {
+    if (name == candidate.name) {
+      return &candidate;
     }
   }
   return nullptr;
@@ -19,7 +19,7 @@ bool LooksLikeOption(const std::string &arg) {
 } // namespace
 
 bool ParseCommandArguments(const std::vector<std::string> &args,
-                           const std::vector<OptionSpec> &known, CommandArguments &parsed,
+                           const std::vector<KnownOption> &known, CommandArguments &parsed,
                            std::string &problem) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string &arg = args[i];
@@ -27,12 +27,12 @@ bool ParseCommandArguments(const std::vector<std::string> &args,
       parsed.operands.push_back(arg);
       continue;
     }
-    const OptionSpec *spec = FindOption(known, arg);
-    if (spec == nullptr) {
+    const KnownOption *option = FindOption(known, arg);
+    if (option == nullptr) {
       problem = "unknown option " + arg;
       return false;
     }
-    if (!spec->takesValue) {
+    if (!option->takesValue) {
       parsed.options[arg] = "";
       continue;
     }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-struct OptionSpec {
+struct KnownOption {
   const char *name; // "--json"
   bool takesValue;
 };
@@ -20,5 +20,5 @@ struct CommandArguments {
 // Splits args into operands and known options, which may come anywhere. Anything else that
 // starts with "--" is an error, as is a missing option value. "-1" and "-" are operands.
 bool ParseCommandArguments(const std::vector<std::string> &args,
-                           const std::vector<OptionSpec> &known, CommandArguments &parsed,
+                           const std::vector<KnownOption> &known, CommandArguments &parsed,
                            std::string &problem);
