@@ -1,13 +1,16 @@
 // The profile file beside the executable: its name, its integers and the window placement rule.
 
 #include "framework/ProfileFile.h"
+#include "platform/Dialog.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -127,6 +130,96 @@ TEST_F(ProfileFileTest, ARenamedExecutableUsesItsOwnProfile) {
   EXPECT_EQ(original.ReadInt("Window", "Left"), 100);
   EXPECT_TRUE(fs::exists(Exe("fontrel.ini")));
   EXPECT_TRUE(fs::exists(Exe("fontrel-v2.ini")));
+}
+
+using Corners = std::array<int32_t, 4>;
+
+// A plain top-level window, as the framework's windows are made.
+class PlainWindow : public Dialog {
+public:
+  PlainWindow()
+      : Dialog(DialogTemplate{1,
+                              "Placement",
+                              0,
+                              0,
+                              100,
+                              60,
+                              "ＭＳ Ｐゴシック",
+                              9,
+                              WS_POPUP | WS_CAPTION | WS_THICKFRAME,
+                              0,
+                              {}},
+               nullptr) {
+    Create();
+    MoveWindow(kStart[0], kStart[1], kStart[2] - kStart[0], kStart[3] - kStart[1], TRUE);
+  }
+  ~PlainWindow() override { DestroyWindow(); }
+
+  // Left, top, right, bottom.
+  Corners Rect() const {
+    RECT rect;
+    GetWindowRect(&rect);
+    return {rect.left, rect.top, rect.right, rect.bottom};
+  }
+
+  static constexpr Corners kStart{7, 9, 207, 159};
+};
+
+TEST_F(ProfileFileTest, RestoresOnlyAPlacementInsideTheStrictBounds) {
+  const struct {
+    const char *what;
+    const char *section; // the stored Window section, or null for none
+    std::optional<Corners> restored;
+  } cases[] = {
+      {"a good rectangle", "Left=100\nTop=50\nRight=400\nBottom=300\n", Corners{100, 50, 400, 300}},
+      {"values read as atoi reads them", "Left=120abc\nTop=1\nRight=121\nBottom=2x\n",
+       Corners{120, 1, 121, 2}},
+      {"Left of 0", "Left=0\nTop=50\nRight=400\nBottom=300\n", std::nullopt},
+      {"Top of 0", "Left=100\nTop=0\nRight=400\nBottom=300\n", std::nullopt},
+      {"negative Left", "Left=-300\nTop=50\nRight=-10\nBottom=300\n", std::nullopt},
+      {"negative Top", "Left=100\nTop=-200\nRight=400\nBottom=-20\n", std::nullopt},
+      {"zero width", "Left=100\nTop=50\nRight=100\nBottom=300\n", std::nullopt},
+      {"zero height", "Left=100\nTop=50\nRight=400\nBottom=50\n", std::nullopt},
+      {"right of left reversed", "Left=400\nTop=50\nRight=100\nBottom=300\n", std::nullopt},
+      {"a key missing", "Left=100\nTop=50\nRight=400\n", std::nullopt},
+      {"no section", nullptr, std::nullopt},
+  };
+  const ProfileFile profile(Exe("fontrel").c_str());
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFile(profile.Path(),
+              "[Other]\nLeft=100\nTop=50\nRight=400\nBottom=300\n" +
+                  (c.section != nullptr ? "[Window]\n" + std::string(c.section) : ""));
+    PlainWindow window;
+    profile.RestorePlacement(window, "Window");
+    EXPECT_EQ(window.Rect(), c.restored.value_or(PlainWindow::kStart));
+  }
+}
+
+TEST_F(ProfileFileTest, SavesTheOuterRectangleInKeyOrder) {
+  const ProfileFile profile(Exe("fontrel").c_str());
+  {
+    PlainWindow window;
+    window.MoveWindow(100, 50, 300, 200, TRUE);
+    profile.SavePlacement(window, "Window");
+  }
+  EXPECT_EQ(ReadFile(profile.Path()), "[Window]\nLeft=100\nTop=50\nRight=400\nBottom=250\n");
+  PlainWindow reopened;
+  profile.RestorePlacement(reopened, "Window");
+  EXPECT_EQ(reopened.Rect(), (Corners{100, 50, 400, 250}));
+}
+
+TEST_F(ProfileFileTest, AWindowClosedAtTheLeftEdgeIsNotRestored) {
+  const ProfileFile profile(Exe("fontrel").c_str());
+  {
+    PlainWindow window;
+    window.MoveWindow(0, 50, 300, 200, TRUE);
+    profile.SavePlacement(window, "SettingWindow");
+  }
+  EXPECT_EQ(profile.ReadInt("SettingWindow", "Left"), 0);
+  PlainWindow reopened;
+  profile.RestorePlacement(reopened, "SettingWindow");
+  EXPECT_EQ(reopened.Rect(), PlainWindow::kStart);
 }
 
 } // namespace
