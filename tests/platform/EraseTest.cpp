@@ -103,3 +103,24 @@ TEST(Erase, AnInvalidationWithoutErasingAsksNothing) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Erase, DefaultIconEraseFillsTheGivenDcWithTheWindowBackground) {
+  Dialog dialog(testtemplates::MainShaped(), nullptr);
+  ASSERT_TRUE(dialog.Create());
+  DeviceContext dc;
+  dc.CreateCompatibleDC(nullptr);
+  Bitmap bitmap;
+  bitmap.CreateCompatibleBitmap(&dc, 4, 4);
+  dc.SelectObject(&bitmap);
+  dc.FillSolidRect(0, 0, 4, 4, kRed);
+  EXPECT_EQ(dialog.SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(&dc), 0), 1);
+  const QColor background = dialog.host()->palette().color(QPalette::Window);
+  EXPECT_EQ(bitmap.PixelAt(3, 3), RGB(background.red(), background.green(), background.blue()));
+  dc.DeleteDC();
+  bitmap.DeleteObject();
+  dialog.DestroyWindow();
+}
+
+} // namespace
