@@ -1,0 +1,345 @@
+// Hostile inputs and places through the real fontrel-cli: each gives a defined result, never a
+// crash. A success writes a complete output; a failure exits 1 with a message naming the file and
+// leaves no partial output, no temporary file and an existing output as it was. Memory stays
+// bounded whatever the size of a line or of the file.
+#include "cli/BdfText.h"
+#include "cli/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const std::string kPrecious = "bytes that must survive\n";
+
+// Under the sanitizers every process carries their shadow memory and allocator as well.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long kMaxResidentKb = 256 * 1024;
+#else
+constexpr long kMaxResidentKb = 64 * 1024;
+#endif
+
+struct MeasuredRun {
+  bool exited = false;
+  int exitCode = -1;
+  int signal = 0;
+  long maxResidentKb = 0;
+  std::string out;
+  std::string err;
+};
+
+struct FileCloser {
+  void operator()(std::FILE *file) const { std::fclose(file); }
+};
+using CapturedStream = std::unique_ptr<std::FILE, FileCloser>;
+
+std::string ReadAll(std::FILE *file) {
+  std::rewind(file);
+  std::string text;
+  char buffer[4096];
+  std::size_t got;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+    text.append(buffer, got);
+  }
+  return text;
+}
+
+// Runs fontrel-cli in folder and measures the child's peak memory.
+MeasuredRun RunMeasured(const std::vector<std::string> &args, const std::string &folder) {
+  std::vector<char *> argv{const_cast<char *>(FONTREL_CLI_PATH)};
+  for (const std::string &arg : args) {
+    argv.push_back(const_cast<char *>(arg.c_str()));
+  }
+  argv.push_back(nullptr);
+  const CapturedStream out(std::tmpfile());
+  const CapturedStream err(std::tmpfile());
+  MeasuredRun run;
+  if (!out || !err) {
+    return run;
+  }
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    if (dup2(fileno(out.get()), STDOUT_FILENO) < 0 || dup2(fileno(err.get()), STDERR_FILENO) < 0 ||
+        chdir(folder.c_str()) != 0) {
+      _exit(126);
+    }
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  rusage usage{};
+  if (child > 0 && wait4(child, &status, 0, &usage) == child) {
+    run.exited = WIFEXITED(status);
+    run.exitCode = run.exited ? WEXITSTATUS(status) : -1;
+    run.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    run.maxResidentKb = usage.ru_maxrss;
+  }
+  run.out = ReadAll(out.get());
+  run.err = ReadAll(err.get());
+  return run;
+}
+
+// --- Hostile contents, run through every command ---------------------------------------------
+
+std::string RandomBytes() {
+  std::mt19937 random(20240611);
+  std::string bytes(1 << 20, '\0');
+  for (char &byte : bytes) {
+    byte = static_cast<char>(random());
+  }
+  return bytes;
+}
+
+const std::string kGlyphStart = "STARTCHAR 2121\nBBX 12 12 0 -2\nBITMAP\n";
+
+// One bitmap row of ten million characters: its pieces of 511 characters fill the glyph's rows.
+std::string TenMegabyteLine() { return kGlyphStart + std::string(10 << 20, 'F') + "\nENDCHAR\n"; }
+
+// 50 MiB of bitmap rows that are also mapping lines (Shift_JIS 8140, JIS 2121, Unicode 3000), so
+// that the font commands and the table command each have real work in the whole file.
+std::string FiftyMegabytesOfRows() {
+  const std::string row = "0x8140\t0x2121\t0x3000\n";
+  std::string text = kGlyphStart;
+  text.reserve((50 << 20) + 64);
+  while (text.size() < (50u << 20)) {
+    text += row;
+  }
+  return text + "ENDCHAR\n";
+}
+
+// The output a command writes, and what a complete one looks like.
+struct Command {
+  const char *name;
+  std::vector<std::string> extraArgs; // after the input; "OUT" is the output file
+  const char *output;                 // "" when the result goes to standard output
+  bool (*complete)(const std::string &bytes);
+};
+
+bool IsHeader(const std::string &bytes) {
+  const std::string closing = "};\n#endif\n";
+  return bytes.rfind("#ifndef _FONT1_H_\n", 0) == 0 && bytes.size() >= closing.size() &&
+         bytes.compare(bytes.size() - closing.size(), closing.size(), closing) == 0;
+}
+bool IsBinary(const std::string &bytes) { return bytes.size() == 258048; }
+bool IsTable(const std::string &bytes) { return bytes.size() == 131072; }
+bool IsPng(const std::string &bytes) { return bytes.rfind("\x89PNG\r\n\x1a\n", 0) == 0; }
+bool IsPreview(const std::string &text) { return text.rfind("JIS:2121, SJIS:8140\n", 0) == 0; }
+bool IsInfo(const std::string &text) { return !text.empty(); }
+
+const Command kCommands[] = {
+    {"header", {"OUT"}, "out.h", IsHeader},
+    {"binary", {"OUT"}, "out.bin", IsBinary},
+    {"table", {"OUT"}, "out.bin", IsTable},
+    {"preview", {"2121"}, "", IsPreview},
+    {"info", {}, "", IsInfo},
+    {"sheet", {"OUT"}, "out.png", IsPng},
+};
+
+struct HostileContent {
+  const char *name;
+  std::string (*make)();
+};
+
+const HostileContent kContents[] = {
+    {"RandomBytes", RandomBytes},
+    {"TenMegabyteLine", TenMegabyteLine},
+    {"FiftyMegabytesOfRows", FiftyMegabytesOfRows},
+};
+
+class HostileContentTest : public testing::TestWithParam<HostileContent> {};
+
+TEST_P(HostileContentTest, EveryCommandGivesADefinedResultInBoundedMemory) {
+  TempFolder folder;
+  const std::string input = folder / "input";
+  WriteFileBytes(input, GetParam().make());
+  for (const Command &command : kCommands) {
+    SCOPED_TRACE(command.name);
+    std::vector<std::string> args{command.name, input};
+    for (const std::string &arg : command.extraArgs) {
+      args.push_back(arg == "OUT" ? command.output : arg);
+    }
+    const bool writesFile = command.output[0] != '\0';
+    if (writesFile) {
+      WriteFileBytes(folder / command.output, kPrecious);
+    }
+    const std::vector<std::string> namesBefore = folder.Names();
+
+    const MeasuredRun run = RunMeasured(args, folder.Path());
+
+    ASSERT_TRUE(run.exited) << "signal " << run.signal << "\n" << run.err;
+    EXPECT_LT(run.maxResidentKb, kMaxResidentKb);
+    EXPECT_EQ(folder.Names(), namesBefore); // no temporary file left behind
+    const std::string result = writesFile ? ReadFileBytes(folder / command.output) : run.out;
+    if (run.exitCode == 0) {
+      EXPECT_TRUE(command.complete(result)) << result.substr(0, 200);
+    } else {
+      EXPECT_EQ(run.exitCode, 1);
+      EXPECT_NE(run.err.find(input + ": "), std::string::npos) << run.err;
+      EXPECT_EQ(result, writesFile ? kPrecious : "");
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Contents, HostileContentTest, testing::ValuesIn(kContents),
+                         [](const testing::TestParamInfo<HostileContent> &info) {
+                           return std::string(info.param.name);
+                         });
+
+// The rows that a long line or a long file give the glyph, seen through the preview.
+std::string PreviewRows(const std::string &fontText) {
+  TempFolder folder;
+  WriteFileBytes(folder / "font.bdf", fontText);
+  const MeasuredRun run = RunMeasured({"preview", "font.bdf", "2121"}, folder.Path());
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  return run.out.substr(run.out.find('\n') + 1);
+}
+
+std::string Rows(const std::string &row, int inked) {
+  std::string rows;
+  for (int r = 0; r < 16; ++r) {
+    rows += (r < inked ? row : std::string(12, '.')) + "\n";
+  }
+  return rows;
+}
+
+TEST(HostileContentResultTest, ATenMegabyteRowFillsEveryRowWithItsPieces) {
+  EXPECT_EQ(PreviewRows(TenMegabyteLine()), Rows(std::string(12, '#'), 12));
+}
+
+TEST(HostileContentResultTest, FiftyMegabytesOfRowsKeepTheFirstTwelve) {
+  // 0x8140: columns 0, 7 and 9.
+  EXPECT_EQ(PreviewRows(FiftyMegabytesOfRows()), Rows("#......#.#..", 12));
+}
+
+TEST(HostileContentResultTest, FiftyMegabytesOfMappingLinesGiveOneEntry) {
+  TempFolder folder;
+  WriteFileBytes(folder / "table.txt", FiftyMegabytesOfRows());
+  const MeasuredRun run = RunMeasured({"table", "table.txt"}, folder.Path());
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  std::string expected(131072, '\0');
+  expected[2 * 0x3000] = '\x81';
+  expected[2 * 0x3000 + 1] = '\x40';
+  EXPECT_EQ(ReadFileBytes(folder / "table.txt.bin"), expected);
+}
+
+// A zero byte ends a line for the reader, as it ends a C string: a real font with a zero byte and
+// junk at the end of every line converts exactly as the font itself.
+TEST(HostileContentResultTest, ZeroBytesEndEveryLineOfARealFont) {
+  for (const char *font : {"shnm6x12r.bdf", "shnmk12.bdf"}) {
+    SCOPED_TRACE(font);
+    const std::string clean = ReadFileBytes(TestFontPath(font));
+    std::string dirty;
+    for (const char c : clean) {
+      if (c == '\n') {
+        dirty += std::string("\0junk\0", 6);
+      }
+      dirty += c;
+    }
+    TempFolder folder;
+    WriteFileBytes(folder / "clean.bdf", clean);
+    WriteFileBytes(folder / "dirty.bdf", dirty);
+    for (const char *command : {"header", "binary"}) {
+      ASSERT_EQ(RunMeasured({command, "clean.bdf", "clean.out"}, folder.Path()).exitCode, 0);
+      ASSERT_EQ(RunMeasured({command, "dirty.bdf", "dirty.out"}, folder.Path()).exitCode, 0);
+      EXPECT_EQ(ReadFileBytes(folder / "dirty.out"), ReadFileBytes(folder / "clean.out"))
+          << command;
+    }
+  }
+}
+
+// --- Hostile places --------------------------------------------------------------------------
+
+struct HostilePlace {
+  const char *name;
+  std::vector<std::string> args; // "%name" is a real font, "@name" a file of the cli test data
+  const char *message;           // part of the reason on standard error
+  bool rootReadsAndWritesAnyway; // permissions do not stop root: skipped when running as root
+};
+
+const HostilePlace kPlaces[] = {
+    // A folder opens as a stream but fails at the first read.
+    {"HeaderFontIsAFolder", {"header", "folder", "out.h"}, "folder: ", false},
+    {"BinaryFontIsAFolder", {"binary", "folder", "out.bin"}, "folder: ", false},
+    {"PreviewFontIsAFolder", {"preview", "folder", "2121"}, "folder: ", false},
+    // Opens, even for root, and fails on the first read (nothing is mapped at address 0).
+    {"HeaderFontFailsToRead", {"header", "/proc/self/mem", "out.h"}, "/proc/self/mem: ", false},
+    {"BinaryFontFailsToRead", {"binary", "/proc/self/mem", "out.bin"}, "/proc/self/mem: ", false},
+    {"PreviewFontFailsToRead", {"preview", "/proc/self/mem", "2121"}, "/proc/self/mem: ", false},
+    {"TableFailsToRead", {"table", "/proc/self/mem", "out.bin"}, "/proc/self/mem: ", false},
+    {"FontWithoutReadPermission", {"binary", "unreadable", "out.bin"}, "unreadable: ", true},
+    {"TableWithoutReadPermission", {"table", "unreadable", "out.bin"}, "unreadable: ", true},
+    // Outputs where no file can be created: a folder without write permission, and sysfs,
+    // which refuses new files even to root.
+    {"HeaderIntoReadOnlyFolder",
+     {"header", "%shnm6x12r.bdf", "locked/out.h"},
+     "locked/out.h: cannot create a temporary file beside it",
+     true},
+    {"BinaryIntoReadOnlyFolder",
+     {"binary", "%shnmk12.bdf", "locked/out.bin"},
+     "locked/out.bin: cannot create a temporary file beside it",
+     true},
+    {"TableIntoReadOnlyFolder",
+     {"table", "@jis0208-sample.txt", "locked/out.bin"},
+     "locked/out.bin: cannot create a temporary file beside it",
+     true},
+    {"HeaderIntoSysfs",
+     {"header", "%shnm6x12r.bdf", "/sys/fontrel-out.h"},
+     "/sys/fontrel-out.h: cannot create a temporary file beside it",
+     false},
+    {"TableIntoSysfs",
+     {"table", "@jis0208-sample.txt", "/sys/fontrel-out.bin"},
+     "/sys/fontrel-out.bin: cannot create a temporary file beside it",
+     false},
+};
+
+class HostilePlaceTest : public testing::TestWithParam<HostilePlace> {};
+
+TEST_P(HostilePlaceTest, ExitsOneWithAReasonAndWritesNothing) {
+  const HostilePlace &place = GetParam();
+  if (place.rootReadsAndWritesAnyway && geteuid() == 0) {
+    GTEST_SKIP() << "root reads and writes whatever the permissions; the /proc and /sys cases "
+                    "cover these failures for root";
+  }
+  TempFolder folder;
+  ASSERT_EQ(mkdir((folder / "folder").c_str(), 0755), 0);
+  ASSERT_EQ(mkdir((folder / "locked").c_str(), 0555), 0);
+  WriteFileBytes(folder / "unreadable", ReadFileBytes(TestFontPath("shnm6x12r.bdf")));
+  ASSERT_EQ(chmod((folder / "unreadable").c_str(), 0), 0);
+  for (const char *output : {"out.h", "out.bin"}) {
+    WriteFileBytes(folder / output, kPrecious);
+  }
+  const std::vector<std::string> namesBefore = folder.Names();
+  std::vector<std::string> args;
+  for (const std::string &arg : place.args) {
+    args.push_back(arg[0] == '%'   ? TestFontPath(arg.substr(1))
+                   : arg[0] == '@' ? CliDataPath(arg.substr(1))
+                                   : arg);
+  }
+
+  const MeasuredRun run = RunMeasured(args, folder.Path());
+
+  EXPECT_EQ(run.exitCode, 1) << run.err;
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find(place.message), std::string::npos) << run.err;
+  EXPECT_EQ(folder.Names(), namesBefore);
+  for (const char *output : {"out.h", "out.bin"}) {
+    EXPECT_EQ(ReadFileBytes(folder / output), kPrecious) << output;
+  }
+  struct stat sysfsFile {};
+  EXPECT_NE(stat("/sys/fontrel-out.h", &sysfsFile), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, HostilePlaceTest, testing::ValuesIn(kPlaces),
+                         [](const testing::TestParamInfo<HostilePlace> &info) {
+                           return std::string(info.param.name);
+                         });
+
+} // namespace
