@@ -19,12 +19,9 @@ namespace {
 
 const std::string kPrecious = "bytes that must survive\n";
 
-// Under the sanitizers every process carries their shadow memory and allocator as well.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr long kMaxResidentKb = 256 * 1024;
-#else
+// Whatever the input, the reading keeps a few blocks of the file; the tool takes about 4 MB, and
+// 12 MB under the sanitizers.
 constexpr long kMaxResidentKb = 64 * 1024;
-#endif
 
 struct MeasuredRun {
   bool exited = false;
