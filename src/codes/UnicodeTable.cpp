@@ -3,6 +3,7 @@
 #include "framework/NumberText.h"
 #include "framework/TextLineReader.h"
 
+#include <memory>
 #include <string_view>
 
 namespace {
@@ -48,16 +49,11 @@ bool ReadUnicodeTable(std::FILE *stream, UnicodeTable &table) {
   return !reader.Failed();
 }
 
-std::vector<uint8_t> MakeUnicodeTableFile(const UnicodeTable &table) {
-  std::vector<uint8_t> file(kUnicodeTableFileSize);
+void WriteUnicodeTable(const UnicodeTable &table, std::FILE *out) {
+  const std::unique_ptr<uint8_t[]> file(new uint8_t[kUnicodeTableFileSize]);
   for (std::size_t u = 0; u < table.size(); ++u) {
     file[2 * u] = static_cast<uint8_t>(table[u] >> 8);
     file[2 * u + 1] = static_cast<uint8_t>(table[u] & 0xFF);
   }
-  return file;
-}
-
-void WriteUnicodeTable(const UnicodeTable &table, std::FILE *out) {
-  const std::vector<uint8_t> file = MakeUnicodeTableFile(table);
-  std::fwrite(file.data(), 1, file.size(), out);
+  std::fwrite(file.get(), 1, kUnicodeTableFileSize, out);
 }

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
-#include <vector>
 
 // Shift_JIS code for every 16-bit Unicode value; 0 means no mapping.
 using UnicodeTable = std::array<uint16_t, 65536>;
@@ -14,8 +13,6 @@ inline constexpr std::size_t kUnicodeTableFileSize = 131072;
 // stream failed before its end; the table then holds what the lines before the failure gave.
 bool ReadUnicodeTable(std::FILE *stream, UnicodeTable &table);
 
-// The 131072 bytes of the table file: each entry high byte first, in Unicode order.
-std::vector<uint8_t> MakeUnicodeTableFile(const UnicodeTable &table);
-
-// Writes them in one piece. Write errors are the caller's to detect on the stream.
+// Writes the 131072 bytes in one piece: each entry high byte first, in Unicode order. Write errors
+// are the caller's to detect on the stream.
 void WriteUnicodeTable(const UnicodeTable &table, std::FILE *out);

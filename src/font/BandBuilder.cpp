@@ -1,6 +1,5 @@
 #include "font/BandBuilder.h"
 
-#include <array>
 #include <cstring>
 
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
@@ -8,8 +7,7 @@ static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
 
 namespace {
 
-// Byte k of entry n is 1 when bit (width - 1 - k) of n is set: one byte per column, column 0 from
-// the most significant bit.
+// Byte k of entry n is 1 when bit (width - 1 - k) of n is set.
 template <typename Word, int width> constexpr std::array<Word, (1 << width)> SpreadTable() {
   std::array<Word, (1 << width)> table{};
   for (int n = 0; n < (1 << width); ++n) {
@@ -22,26 +20,10 @@ template <typename Word, int width> constexpr std::array<Word, (1 << width)> Spr
   return table;
 }
 
-constexpr auto kSpreadEight = SpreadTable<uint64_t, 8>();
-constexpr auto kSpreadFour = SpreadTable<uint32_t, 4>();
-
 } // namespace
 
-void BandBuilder::Clear() { *this = BandBuilder(); }
-
-void BandBuilder::AddRow(int row, uint32_t pixels) {
-  const uint64_t left = kSpreadEight[(pixels >> 8) & 0xFF];
-  const uint32_t right = kSpreadFour[(pixels >> 4) & 0xF];
-  if (row < 8) {
-    const int bit = 7 - row;
-    upperLeft_ |= left << bit;
-    upperRight_ |= right << bit;
-  } else {
-    const int bit = 15 - row;
-    lowerLeft_ |= left << bit;
-    lowerRight_ |= right << bit;
-  }
-}
+constexpr std::array<uint64_t, 256> BandBuilder::kSpreadEight = SpreadTable<uint64_t, 8>();
+constexpr std::array<uint32_t, 16> BandBuilder::kSpreadFour = SpreadTable<uint32_t, 4>();
 
 void BandBuilder::CopyTo(GlyphRecord &record) const {
   std::memcpy(record.upperBand.data(), &upperLeft_, 8);

@@ -2,11 +2,11 @@
 
 #include "codes/JisToSjis.h"
 #include "font/BandBuilder.h"
+#include "font/BitmapBlock.h"
+#include "font/HexPairs.h"
 #include "framework/ComparePrefix.h"
 #include "framework/NumberText.h"
 #include "framework/TextLineReader.h"
-
-#include <cstring>
 
 const char *BdfReadResult::Message() const {
   switch (status) {
@@ -24,28 +24,27 @@ const char *BdfReadResult::Message() const {
 
 namespace {
 
+using Status = BdfReadResult::Status;
+
 constexpr int kOutsideBitmap = -1;
 constexpr int kRowsPerGlyph = 12;
+// Room for a whole JIS X 0208 font and the 256 single-byte codes, so that a font of that size
+// is stored without moving the records.
+constexpr uint32_t kUsualMostGlyphs = 94 * 94 + 256;
 
 enum class LineKind { StartChar, Bbx, Bitmap, EndChar, Other };
 
-// Whether ComparePrefix finds the keyword at the start of the line. A line shorter than the
-// keyword differs at its end at the latest.
-bool BeginsWith(std::string_view line, const char *keyword) {
-  const std::size_t n = std::strlen(keyword);
-  return line.size() >= n && ComparePrefix(line.data(), keyword, static_cast<int>(n)) == 0;
-}
-
-// The first character decides which keyword test can match at all.
-LineKind Classify(std::string_view line) {
+// The first character decides which keyword test can match at all. Inlined into the loop that
+// takes every line.
+[[gnu::always_inline]] inline LineKind Classify(std::string_view line) {
   if (line.empty()) {
     return LineKind::Other;
   }
   switch (line[0]) {
   case 'S':
-    return BeginsWith(line, "STARTCHAR") ? LineKind::StartChar : LineKind::Other;
+    return BeginsWithKeyword(line, "STARTCHAR") ? LineKind::StartChar : LineKind::Other;
   case 'B':
-    if (BeginsWith(line, "BBX")) {
+    if (BeginsWithKeyword(line, "BBX")) {
       return LineKind::Bbx;
     }
     return line == "BITMAP" ? LineKind::Bitmap : LineKind::Other;
@@ -59,6 +58,16 @@ LineKind Classify(std::string_view line) {
 // "BBX %d %d %d %d": width and height keep their values when they cannot be read, and the height
 // is not read when the width is not.
 void ReadBbxSize(std::string_view numbers, int32_t &width, int32_t &height) {
+  // The two sizes fonts write, taken without scanning.
+  if (BeginsWithKeyword(numbers, " 12 12 ")) {
+    width = height = 12;
+    return;
+  }
+  if (BeginsWithKeyword(numbers, " 6 12 ")) {
+    width = 6;
+    height = 12;
+    return;
+  }
   const ScannedNumber w = ScanDecimal(numbers);
   if (!w.converted) {
     return;
@@ -70,73 +79,156 @@ void ReadBbxSize(std::string_view numbers, int32_t &width, int32_t &height) {
   }
 }
 
-// "%x" of a bitmap row. A row without a readable number lights nothing (the reading loop still
-// counts it as a row).
-uint32_t ReadRowBits(std::string_view line) {
-  const ScannedNumber row = ScanHex(line);
-  return row.converted ? static_cast<uint32_t>(row.value) : 0;
+// "%x" of a STARTCHAR line's glyph name.
+ScannedNumber ReadGlyphCode(std::string_view name) {
+  // The usual name, a blank and four hexadecimal digits, read two digits at a time.
+  if (name.size() == 5 && name[0] == ' ') {
+    const uint16_t high = HexPairAt(name.data() + 1);
+    const uint16_t low = HexPairAt(name.data() + 3);
+    if (((high | low) & kNotAHexPair) == 0) {
+      return {true, high << 8 | low, name.size()};
+    }
+  }
+  return ScanHex(name);
 }
+
+// "%x" of a bitmap row, as pixel bits with column 0 in bit 15. A row without a readable number
+// lights nothing (the reading loop still counts it as a row).
+uint32_t ReadRowBits(std::string_view line, bool halfWidth) {
+  const ScannedNumber row = ScanHex(line);
+  const uint32_t bits = row.converted ? static_cast<uint32_t>(row.value) : 0;
+  return halfWidth ? bits << 8 : bits; // two hexadecimal digits move up to bits 15-8
+}
+
+// The reading state of one font: the working record and the row counter.
+class BdfParser {
+public:
+  explicit BdfParser(GlyphStore &store) : store_(store) {
+    working_.jisCode = -1; // the first glyph may have any code from 0 up
+    working_.halfWidth = 0;
+  }
+
+  Status status() const { return status_; }
+
+  // Takes one line (its line feed removed); lines is where the lines after it come from, for a
+  // bitmap block taken at once. False once the read must stop at an error. This runs for every
+  // line, so it is inlined into the reading loop; keyword lines and bitmap rows, which come once
+  // per glyph or once per row read one by one, are taken out of line.
+  [[gnu::always_inline]] bool TakeLine(std::string_view line,
+                                       TextLineReader::BufferedLines &lines) {
+    const LineKind kind = Classify(line);
+    if (kind != LineKind::Other) {
+      return TakeKeywordLine(kind, line, lines);
+    }
+    if (rowCounter_ >= 0 && rowCounter_ < kRowsPerGlyph) {
+      TakeRow(line);
+    }
+    return true;
+  }
+
+private:
+  [[gnu::noinline]] bool TakeKeywordLine(LineKind kind, std::string_view line,
+                                         TextLineReader::BufferedLines &lines) {
+    switch (kind) {
+    case LineKind::StartChar:
+      return TakeStartChar(line.substr(9));
+    case LineKind::Bbx:
+      return TakeBbx(line.substr(3));
+    case LineKind::Bitmap:
+      lines.Skip(TakeBitmap(lines.Ahead()));
+      return true;
+    case LineKind::EndChar:
+      TakeEndChar();
+      return true;
+    case LineKind::Other:
+      break;
+    }
+    return true;
+  }
+
+  [[gnu::noinline]] void TakeRow(std::string_view line) {
+    const uint32_t bits = ReadRowBits(line, working_.halfWidth == 1);
+    // Columns 0-11 are bits 15-4.
+    bands_.AddRow(rowCounter_, static_cast<uint8_t>(bits >> 8), static_cast<uint8_t>(bits));
+    ++rowCounter_;
+  }
+
+  bool TakeStartChar(std::string_view name) {
+    const ScannedNumber code = ReadGlyphCode(name);
+    if (!code.converted || code.value <= working_.jisCode) {
+      status_ = Status::NotAscending;
+      return false;
+    }
+    working_.jisCode = code.value;
+    return true;
+  }
+
+  bool TakeBbx(std::string_view numbers) {
+    ReadBbxSize(numbers, width_, height_);
+    if (width_ == 12 && height_ == 12) {
+      working_.halfWidth = 0;
+    } else if (width_ == 6 && height_ == 12) {
+      working_.halfWidth = 1;
+    } else {
+      status_ = Status::WrongSize;
+      return false;
+    }
+    return true;
+  }
+
+  std::size_t TakeBitmap(std::string_view ahead) {
+    bands_.Clear();
+    rowCounter_ = 0;
+    const std::size_t block = ReadPlainBitmapBlock(ahead, working_.halfWidth == 1, bands_);
+    if (block > 0) {
+      rowCounter_ = kRowsPerGlyph;
+    }
+    return block;
+  }
+
+  void TakeEndChar() {
+    working_.sjisCode = JisToSjis(working_.jisCode);
+    bands_.CopyTo(working_);
+    store_.Append(working_);
+    rowCounter_ = kOutsideBitmap;
+  }
+
+  GlyphStore &store_;
+  GlyphRecord working_;
+  // An ENDCHAR before the first BITMAP stores blank bands.
+  BandBuilder bands_;
+  int rowCounter_ = kOutsideBitmap;
+  // Unset until the first BBX line: 0 matches neither 12 nor 6.
+  int32_t width_ = 0;
+  int32_t height_ = 0;
+  Status status_ = Status::Success;
+};
 
 } // namespace
 
 BdfReadResult ReadBdfFont(std::FILE *stream, GlyphStore &store) {
   store.Empty();
+  store.Reserve(kUsualMostGlyphs);
   TextLineReader reader(stream);
-  GlyphRecord working;
-  working.jisCode = -1; // the first glyph may have any code from 0 up
-  working.halfWidth = 0;
-  // An ENDCHAR before the first BITMAP stores blank bands.
-  BandBuilder bands;
-  int rowCounter = kOutsideBitmap;
-  // Unset until the first BBX line: 0 matches neither 12 nor 6.
-  int32_t width = 0;
-  int32_t height = 0;
-
-  std::string_view line;
-  while (reader.ReadLineWithoutFeed(line)) {
-    switch (Classify(line)) {
-    case LineKind::StartChar: {
-      const ScannedNumber code = ScanHex(line.substr(9));
-      if (!code.converted || code.value <= working.jisCode) {
-        return {BdfReadResult::Status::NotAscending};
+  BdfParser parser(store);
+  for (;;) {
+    // The short lines already in the buffer the quick way, then one line the general way, which
+    // refills the buffer when it runs out.
+    TextLineReader::BufferedLines buffered = reader.Buffered();
+    for (std::string_view line; buffered.NextWithoutFeed(line);) {
+      if (!parser.TakeLine(line, buffered)) {
+        return {parser.status()};
       }
-      working.jisCode = code.value;
+    }
+    reader.Consume(buffered);
+    std::string_view line;
+    if (!reader.ReadLineWithoutFeed(line)) {
       break;
     }
-    case LineKind::Bbx:
-      ReadBbxSize(line.substr(3), width, height);
-      if (width == 12 && height == 12) {
-        working.halfWidth = 0;
-      } else if (width == 6 && height == 12) {
-        working.halfWidth = 1;
-      } else {
-        return {BdfReadResult::Status::WrongSize};
-      }
-      break;
-    case LineKind::Bitmap:
-      bands.Clear();
-      rowCounter = 0;
-      break;
-    case LineKind::EndChar:
-      working.sjisCode = JisToSjis(working.jisCode);
-      bands.CopyTo(working);
-      store.Append(working);
-      rowCounter = kOutsideBitmap;
-      break;
-    case LineKind::Other:
-      if (rowCounter >= 0 && rowCounter < kRowsPerGlyph) {
-        uint32_t bits = ReadRowBits(line);
-        if (working.halfWidth == 1) {
-          bits <<= 8; // two hexadecimal digits move up to bits 15-8
-        }
-        bands.AddRow(rowCounter, bits);
-        ++rowCounter;
-      }
-      break;
+    TextLineReader::BufferedLines none;
+    if (!parser.TakeLine(line, none)) {
+      return {parser.status()};
     }
   }
-  if (reader.Failed()) {
-    return {BdfReadResult::Status::ReadError};
-  }
-  return {BdfReadResult::Status::Success};
+  return {reader.Failed() ? Status::ReadError : Status::Success};
 }

@@ -9,6 +9,8 @@
 class GlyphStore {
 public:
   void Empty() { records_.clear(); }
+  // Makes room for count records, so that appending up to that many moves none.
+  void Reserve(uint32_t count) { records_.reserve(count); }
   void Append(const GlyphRecord &record) { records_.push_back(record); }
   uint32_t Count() const { return static_cast<uint32_t>(records_.size()); }
   // index must be below Count().

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <vector>
 
 // The double-byte font file: one 24-byte slot (upper band, then lower band) for every Shift_JIS
 // position 0x8140-0xA03F, then 0xE040-0xEB3F.
@@ -15,8 +14,5 @@ inline constexpr int32_t kMultiByteSecondRangeEnd = 0xEB40;
 inline constexpr std::size_t kMultiByteSlotSize = 24;
 inline constexpr std::size_t kMultiByteFileSize = 258048;
 
-// The 258048 bytes of the file.
-std::vector<uint8_t> MakeMultiByteBinary(const GlyphStore &store);
-
-// Writes them in one piece. Write errors are the caller's to detect on the stream.
+// Writes the 258048 bytes in one piece. Write errors are the caller's to detect on the stream.
 void WriteMultiByteBinary(const GlyphStore &store, std::FILE *out);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <string>
 
 namespace {
 
@@ -30,9 +31,7 @@ void AppendPresentBytes(std::string &text, const GlyphRecord &record) {
   }
 }
 
-} // namespace
-
-std::string MakeSingleByteHeader(const GlyphStore &store) {
+std::string HeaderText(const GlyphStore &store) {
   std::string text = kOpening;
   const uint32_t count = store.Count();
   uint32_t cursor = 0;
@@ -57,7 +56,9 @@ std::string MakeSingleByteHeader(const GlyphStore &store) {
   return text;
 }
 
+} // namespace
+
 void WriteSingleByteHeader(const GlyphStore &store, std::FILE *out) {
-  const std::string text = MakeSingleByteHeader(store);
+  const std::string text = HeaderText(store);
   std::fwrite(text.data(), 1, text.size(), out);
 }

@@ -3,11 +3,7 @@
 #include "font/GlyphStore.h"
 
 #include <cstdio>
-#include <string>
 
-// The C header of the single-byte glyphs 32-223 (the FONTS array in program memory), as text with
-// "\n" line ends.
-std::string MakeSingleByteHeader(const GlyphStore &store);
-
-// Writes that header in one piece. Write errors are the caller's to detect on the stream.
+// Writes the C header of the single-byte glyphs 32-223 (the FONTS array in program memory) in one
+// piece, with "\n" line ends. Write errors are the caller's to detect on the stream.
 void WriteSingleByteHeader(const GlyphStore &store, std::FILE *out);

@@ -101,7 +101,7 @@ int32_t Low32Bits(uint64_t value) { return static_cast<int32_t>(static_cast<uint
 
 } // namespace
 
-ScannedNumber ScanHex(std::string_view text) {
+ScannedNumber ScanHexInGeneral(std::string_view text) {
   const Magnitude m = ScanMagnitude(text, 16);
   if (!m.converted) {
     return {};
@@ -109,7 +109,7 @@ ScannedNumber ScanHex(std::string_view text) {
   return {true, Low32Bits(AsUnsignedLong(m)), m.consumed};
 }
 
-ScannedNumber ScanDecimal(std::string_view text) {
+ScannedNumber ScanDecimalInGeneral(std::string_view text) {
   const Magnitude m = ScanMagnitude(text, 10);
   if (!m.converted) {
     return {};

@@ -9,23 +9,24 @@ namespace {
 constexpr std::size_t kPieceDecidable = TextLineReader::kMaxPiece + 1;
 } // namespace
 
-TextLineReader::TextLineReader(std::FILE *stream)
-    : stream_(stream), buffer_(new char[kPieceDecidable + kBlockSize]), next_(buffer_.get()),
-      lineEnd_(next_), resume_(next_), searched_(next_), end_(next_) {}
+const char TextLineReader::kPadding[kPaddingSize] = {};
 
-bool TextLineReader::Failed() const { return failed_; }
+TextLineReader::TextLineReader(std::FILE *stream)
+    : stream_(stream), buffer_(new char[kPieceDecidable + kBlockSize + kPaddingSize]),
+      next_(buffer_.get()), end_(next_), searched_(next_) {
+  std::memset(end_, 0, kPaddingSize);
+}
 
 bool TextLineReader::ReadLine(std::string_view &line) {
-  if (next_ == lineEnd_ && !FindLine()) {
+  if (!pending_ && !FindLine()) {
     return false;
   }
   const std::size_t size = std::min(static_cast<std::size_t>(lineEnd_ - next_), kMaxPiece);
   const char *piece = next_;
   next_ += size;
-  if (next_ == lineEnd_) {
-    // A long line's pieces keep what is known about the rest of it.
-    searched_ = std::max(searched_, resume_);
-    next_ = lineEnd_ = resume_;
+  pending_ = next_ != lineEnd_;
+  if (!pending_) {
+    next_ = resume_;
   }
   std::size_t visible = size;
   if (hasZero_) {
@@ -48,9 +49,17 @@ bool TextLineReader::ReadLineWithoutFeed(std::string_view &line) {
   return true;
 }
 
-// Makes the line that begins at next_ the current one.
+TextLineReader::BufferedLines TextLineReader::Buffered() const {
+  if (pending_ || hasZero_) {
+    return BufferedLines();
+  }
+  return BufferedLines(next_, end_);
+}
+
+// Makes the line that begins at next_ the one handed out: sets lineEnd_ and resume_.
 bool TextLineReader::FindLine() {
   for (;;) {
+    searched_ = std::max(searched_, next_);
     char *feed = static_cast<char *>(std::memchr(searched_, '\n', end_ - searched_));
     if (feed != nullptr) {
       resume_ = feed + 1;
@@ -64,7 +73,7 @@ bool TextLineReader::FindLine() {
     }
     searched_ = end_;
     if (static_cast<std::size_t>(end_ - next_) >= kPieceDecidable) {
-      // A long line: hand out its next 511 characters as a line of their own.
+      // A long line: its next 511 characters are a line of their own.
       lineEnd_ = resume_ = next_ + kMaxPiece;
       return true;
     }
@@ -87,7 +96,7 @@ bool TextLineReader::Refill() {
   const std::size_t rest = static_cast<std::size_t>(end_ - next_);
   const std::size_t searched = static_cast<std::size_t>(searched_ - next_);
   std::memmove(buffer_.get(), next_, rest);
-  next_ = lineEnd_ = resume_ = buffer_.get();
+  next_ = buffer_.get();
   searched_ = next_ + searched;
   end_ = next_ + rest;
   const std::size_t got = std::fread(end_, 1, kBlockSize, stream_);
@@ -96,6 +105,8 @@ bool TextLineReader::Refill() {
     failed_ = std::ferror(stream_) != 0;
   }
   end_ += got;
+  std::memset(end_, 0, kPaddingSize);
+  // Checked once per block, so that the buffered lines need no check of their own.
   hasZero_ = std::memchr(buffer_.get(), '\0', end_ - buffer_.get()) != nullptr;
   return got > 0;
 }

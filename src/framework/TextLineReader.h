@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/FeedMask.h"
+
 #include <cstdio>
 #include <memory>
 #include <string_view>
@@ -27,20 +29,73 @@ public:
   bool ReadLineWithoutFeed(std::string_view &line);
 
   // True when reading stopped because of a read error rather than the end of the stream.
-  bool Failed() const;
+  bool Failed() const { return failed_; }
+
+  // The short lines that already lie wholly in the buffer, for a reader of many short lines to
+  // take without a call into the reader each: what ReadLineWithoutFeed would give for them. Stops
+  // at the first line it cannot give that way (one of 16 characters or more, one that runs past the
+  // buffered data, any line while the buffer holds a zero character or a long line is being
+  // handed out in pieces); that line and the rest come from ReadLine and ReadLineWithoutFeed after
+  // Consume.
+  class BufferedLines {
+  public:
+    BufferedLines() = default;
+
+    bool NextWithoutFeed(std::string_view &line) {
+      const unsigned offset = FirstFeedIn16(next_);
+      const char *feed = next_ + offset;
+      if (offset == 16 || feed >= end_) {
+        return false;
+      }
+      const char *lineEnd = feed != next_ && feed[-1] == '\r' ? feed - 1 : feed;
+      line = std::string_view(next_, static_cast<std::size_t>(lineEnd - next_));
+      next_ = feed + 1;
+      return true;
+    }
+
+    // The raw bytes that follow the lines taken (carriage returns not yet dropped), for taking
+    // several lines of a known shape at once; at least 64 bytes after their end are readable.
+    std::string_view Ahead() const {
+      return std::string_view(next_, static_cast<std::size_t>(end_ - next_));
+    }
+    // Takes the first n of those bytes, which end with a line feed.
+    void Skip(std::size_t n) { next_ += n; }
+
+  private:
+    friend class TextLineReader;
+    BufferedLines(const char *next, const char *end) : next_(next), end_(end) {}
+    // Before the first line feed from next_ there is no feed in the bytes before end_; a line
+    // found beyond end_ is not taken.
+    const char *next_ = kPadding;
+    const char *end_ = kPadding;
+  };
+
+  BufferedLines Buffered() const;
+  // Moves the reader past the lines taken from lines.
+  void Consume(BufferedLines lines) {
+    if (lines.next_ != kPadding) {
+      next_ = const_cast<char *>(lines.next_);
+    }
+  }
 
 private:
+  // Readable bytes after the data (and an empty cursor's bytes): kept initialised.
+  static constexpr std::size_t kPaddingSize = 64;
+  static const char kPadding[kPaddingSize];
+
   bool FindLine();
   bool Refill();
 
   std::FILE *stream_;
-  std::unique_ptr<char[]> buffer_; // a block, after the unread rest of the block before it
-  char *next_;                     // the unread part of the current line begins here
-  char *lineEnd_;                  // ... and ends here, its line feed included
-  char *resume_;                   // where the line after the current one begins
-  char *searched_;                 // no line feed lies between next_ and here
-  char *end_;                      // end of the data in the buffer
-  bool hasZero_ = false;           // the data in the buffer holds a zero character
-  bool atEnd_ = false;             // the stream has given all it has
+  // A block after the unread rest of the block before it, then the padding.
+  std::unique_ptr<char[]> buffer_;
+  char *next_;              // the next piece begins here
+  char *end_;               // end of the data in the buffer
+  char *searched_;          // no line feed lies between next_ and here (when above next_)
+  char *lineEnd_ = nullptr; // while a line is handed out in pieces: its end, line feed included
+  char *resume_ = nullptr;  // ... and where the line after it begins
+  bool pending_ = false;    // a line is being handed out in pieces
+  bool hasZero_ = false;    // the data in the buffer holds a zero character
+  bool atEnd_ = false;      // the stream has given all it has
   bool failed_ = false;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace {
 
 struct PrefixCase {
@@ -26,6 +28,15 @@ constexpr PrefixCase kCases[] = {
 TEST(ComparePrefix, GivesKeywordMinusLineAtTheFirstDifference) {
   for (const PrefixCase &c : kCases) {
     EXPECT_EQ(ComparePrefix(c.line, c.keyword, c.n), c.expected) << c.line << " / " << c.keyword;
+  }
+}
+
+TEST(ComparePrefix, BeginsWithKeywordAsksWhetherItIsZero) {
+  for (const PrefixCase &c : kCases) {
+    if (static_cast<int>(std::strlen(c.keyword)) != c.n) {
+      continue;
+    }
+    EXPECT_EQ(BeginsWithKeyword(c.line, c.keyword), c.expected == 0) << c.line;
   }
 }
 

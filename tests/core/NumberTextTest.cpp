@@ -72,6 +72,12 @@ const std::string kInputs[] = {
     "-Infinity",
     "nan",
     "FFF0",
+    " 3021",
+    "  12 12 0 -2",
+    "999999999",
+    "1000000000",
+    "0123456789abcdef",
+    "0123456789abcdef0",
     "fc",
     "2121\t0x3000",
     "12\0"s
@@ -113,15 +119,18 @@ void ExpectSame(const ScannedNumber &actual, const ScannedNumber &expected,
   }
 }
 
+// Both the inline scan (for blanks and plain digits) and the full one it falls back to.
 TEST(NumberText, ScanHexMatchesSscanf) {
   for (const std::string &text : kInputs) {
     ExpectSame(ScanHex(text), WithSscanf(text, "%x%n"), text);
+    ExpectSame(ScanHexInGeneral(text), WithSscanf(text, "%x%n"), text);
   }
 }
 
 TEST(NumberText, ScanDecimalMatchesSscanf) {
   for (const std::string &text : kInputs) {
     ExpectSame(ScanDecimal(text), WithSscanf(text, "%d%n"), text);
+    ExpectSame(ScanDecimalInGeneral(text), WithSscanf(text, "%d%n"), text);
   }
 }
 

@@ -1,9 +1,12 @@
 #include "framework/TextLineReader.h"
 
+#include "framework/FeedMask.h"
+
 #include "TestStreams.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
@@ -102,27 +105,93 @@ TEST(TextLineReader, CrLfAcrossBlockBoundaries) {
 }
 
 // Random text of short and long lines, CRs, LFs and zeros, long enough to span many blocks.
+std::string RandomText(std::mt19937 &random, int round) {
+  std::string bytes;
+  const std::size_t size = std::uniform_int_distribution<std::size_t>(0, 300000)(random);
+  const int longLinePercent = round % 4 == 0 ? 50 : 1;
+  const int zeroPerMille = round % 3 == 0 ? 0 : 5;
+  while (bytes.size() < size) {
+    const bool longLine = std::uniform_int_distribution<int>(0, 99)(random) < longLinePercent;
+    const std::size_t length =
+        std::uniform_int_distribution<std::size_t>(0, longLine ? 3000 : 20)(random);
+    for (std::size_t i = 0; i < length; ++i) {
+      const int kind = std::uniform_int_distribution<int>(0, 999)(random);
+      bytes += kind < zeroPerMille ? '\0' : (kind < 20 ? '\r' : static_cast<char>('a' + kind % 26));
+    }
+    bytes += std::uniform_int_distribution<int>(0, 2)(random) == 0 ? "\r\n" : "\n";
+  }
+  if (round % 2 == 1 && !bytes.empty()) {
+    bytes.pop_back(); // no line feed at the end
+  }
+  return bytes;
+}
+
 TEST(TextLineReader, AgreesWithFgetsOnRandomText) {
   std::mt19937 random(20240611);
   for (int round = 0; round < 20; ++round) {
-    std::string bytes;
-    const std::size_t size = std::uniform_int_distribution<std::size_t>(0, 300000)(random);
-    const int longLinePercent = round % 4 == 0 ? 50 : 1;
-    while (bytes.size() < size) {
-      const bool longLine = std::uniform_int_distribution<int>(0, 99)(random) < longLinePercent;
-      const std::size_t length =
-          std::uniform_int_distribution<std::size_t>(0, longLine ? 3000 : 12)(random);
-      for (std::size_t i = 0; i < length; ++i) {
-        const int kind = std::uniform_int_distribution<int>(0, 199)(random);
-        bytes += kind == 0 ? '\0' : (kind < 4 ? '\r' : static_cast<char>('a' + kind % 26));
-      }
-      bytes += std::uniform_int_distribution<int>(0, 2)(random) == 0 ? "\r\n" : "\n";
-    }
-    if (round % 2 == 1 && !bytes.empty()) {
-      bytes.pop_back(); // no line feed at the end
-    }
+    const std::string bytes = RandomText(random, round);
     ASSERT_EQ(LinesByReader(bytes), LinesByFgets(bytes)) << "round " << round;
   }
+}
+
+// Lines taken from the buffer where possible, the others one by one, as the BDF reader takes them.
+std::vector<std::string> LinesByBufferedReading(const std::string &bytes) {
+  FilePtr file = StreamOf(bytes);
+  TextLineReader reader(file.get());
+  std::vector<std::string> lines;
+  std::string_view line;
+  for (;;) {
+    TextLineReader::BufferedLines buffered = reader.Buffered();
+    while (buffered.NextWithoutFeed(line)) {
+      lines.emplace_back(line);
+    }
+    reader.Consume(buffered);
+    if (!reader.ReadLineWithoutFeed(line)) {
+      return lines;
+    }
+    lines.emplace_back(line);
+  }
+}
+
+std::vector<std::string> LinesWithoutFeed(const std::string &bytes) {
+  FilePtr file = StreamOf(bytes);
+  TextLineReader reader(file.get());
+  std::vector<std::string> lines;
+  std::string_view line;
+  while (reader.ReadLineWithoutFeed(line)) {
+    lines.emplace_back(line);
+  }
+  return lines;
+}
+
+TEST(TextLineReader, BufferedLinesAreTheLinesReadOneByOne) {
+  std::mt19937 random(7);
+  for (int round = 0; round < 20; ++round) {
+    const std::string bytes = RandomText(random, round);
+    ASSERT_EQ(LinesByBufferedReading(bytes), LinesWithoutFeed(bytes)) << "round " << round;
+  }
+  for (const LinesCase &c : kCases) {
+    EXPECT_EQ(LinesByBufferedReading(c.bytes), LinesWithoutFeed(c.bytes)) << c.name;
+  }
+}
+
+TEST(TextLineReader, BufferedLinesGiveRawBytesAhead) {
+  FilePtr file = StreamOf("first\r\n0900\n0900\nlast");
+  TextLineReader reader(file.get());
+  std::string_view line;
+  ASSERT_TRUE(reader.ReadLineWithoutFeed(line)); // fills the buffer
+  EXPECT_EQ(line, "first");
+  TextLineReader::BufferedLines buffered = reader.Buffered();
+  EXPECT_EQ(buffered.Ahead(), "0900\n0900\nlast");
+  buffered.Skip(5);
+  ASSERT_TRUE(buffered.NextWithoutFeed(line));
+  EXPECT_EQ(line, "0900");
+  EXPECT_FALSE(buffered.NextWithoutFeed(line)); // "last" has no line feed in the buffer
+  reader.Consume(buffered);
+  ASSERT_TRUE(reader.ReadLineWithoutFeed(line));
+  EXPECT_EQ(line, "last");
+  EXPECT_FALSE(reader.ReadLineWithoutFeed(line));
+  EXPECT_TRUE(TextLineReader::BufferedLines().Ahead().empty());
 }
 
 TEST(TextLineReader, TenMegabyteLineComesInPieces) {
@@ -140,6 +209,25 @@ TEST(TextLineReader, TenMegabyteLineComesInPieces) {
   EXPECT_EQ(characters, size + 1);
   EXPECT_EQ(pieces, size / TextLineReader::kMaxPiece + 1);
   EXPECT_FALSE(reader.Failed());
+}
+
+TEST(FeedMask, FirstFeedIsFoundAtEveryOffset) {
+  std::mt19937 random(3);
+  for (int round = 0; round < 2000; ++round) {
+    char bytes[16];
+    for (char &byte : bytes) {
+      const int kind = std::uniform_int_distribution<int>(0, 9)(random);
+      byte =
+          kind == 0 ? '\n' : static_cast<char>(std::uniform_int_distribution<int>(0, 255)(random));
+      if (byte == '\n' && kind != 0) {
+        byte = 'x';
+      }
+    }
+    const unsigned expected =
+        static_cast<unsigned>(std::find(bytes, bytes + 16, '\n') - bytes); // 16 when none
+    ASSERT_EQ(FirstFeedIn16(bytes), expected);
+    ASSERT_EQ(FirstFeedIn16Portable(bytes), expected);
+  }
 }
 
 TEST(TextLineReader, DirectoryFailsToRead) {
