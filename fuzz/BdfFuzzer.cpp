@@ -2,6 +2,7 @@
 // built on the C library (sscanf, strncmp, strcmp over fgets pieces); the writers against the
 // records, positioned by the first record whose code reaches each position.
 #include "FuzzInput.h"
+#include "cli/BitmapRowCount.h"
 #include "codes/JisToSjis.h"
 #include "font/BdfReader.h"
 #include "font/MultiByteBinary.h"
@@ -83,6 +84,27 @@ ReferenceRead ReadReference(const uint8_t *data, std::size_t size) {
     }
   }
   return result;
+}
+
+// The bitmap rows each ENDCHAR line closes, all of them, not only the 12 the reader keeps.
+std::vector<int> CountRowsReference(const uint8_t *data, std::size_t size) {
+  std::vector<int> rowsPerGlyph;
+  int rows = -1;
+  for (const std::string &piece : FgetsPieces(TextModeBytes(data, size))) {
+    const std::string line = CutLine(piece);
+    if (line.compare(0, 9, "STARTCHAR") == 0 || line.compare(0, 3, "BBX") == 0) {
+      continue;
+    }
+    if (line == "BITMAP") {
+      rows = 0;
+    } else if (line == "ENDCHAR") {
+      rowsPerGlyph.push_back(rows < 0 ? 0 : rows);
+      rows = -1;
+    } else if (rows >= 0) {
+      ++rows;
+    }
+  }
+  return rowsPerGlyph;
 }
 
 // runningMax[i] is the largest code of the records 0 to i, so the first i whose runningMax reaches
@@ -173,6 +195,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
       FUZZ_CHECK((byte & 0x0F) == 0);
     }
   }
+
+  // The row count of fontrel-cli info, one per record after a successful read.
+  std::vector<int> rowsPerGlyph;
+  {
+    const FilePointer input = OpenInput(data, size);
+    FUZZ_CHECK(CountBitmapRows(input.get(), rowsPerGlyph));
+  }
+  FUZZ_CHECK(rowsPerGlyph == CountRowsReference(data, size));
+  FUZZ_CHECK(!result.Succeeded() || rowsPerGlyph.size() == store.Count());
 
   OutputCapture header;
   WriteSingleByteHeader(store, header.Stream());
