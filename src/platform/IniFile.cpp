@@ -40,7 +40,7 @@ bool SameName(std::string_view a, std::string_view b) {
 struct Line {
   enum class Kind { kOther, kSection, kEntry };
   std::size_t begin = 0;
-  std::size_t contentEnd = 0; // before "\r\n" or "\n"
+  std::size_t contentEnd = 0; // before "\r\n", "\n", or a "\r" that ends the text
   std::size_t end = 0;        // after the line feed, if there is one
   Kind kind = Kind::kOther;
   std::string_view name; // the section's or the key's name, trimmed
@@ -54,8 +54,7 @@ Line ParseLine(std::string_view text, std::size_t begin) {
   const auto feed = text.find('\n', begin);
   line.end = (feed == std::string_view::npos) ? text.size() : feed + 1;
   line.contentEnd = (feed == std::string_view::npos) ? text.size() : feed;
-  if (line.contentEnd > begin && text[line.contentEnd - 1] == '\r' &&
-      feed != std::string_view::npos) {
+  if (line.contentEnd > begin && text[line.contentEnd - 1] == '\r') {
     --line.contentEnd;
   }
   const std::string_view content = text.substr(begin, line.contentEnd - begin);
@@ -113,7 +112,19 @@ std::string EntryLine(std::string_view key, std::string_view value, std::string_
   return entry;
 }
 
-bool EndsWithFeed(std::string_view text) { return !text.empty() && text.back() == '\n'; }
+// What the last line of text needs before another line can follow it: nothing after a line feed,
+// the missing line feed after a carriage return, else a whole line end.
+std::string_view LineEndToAdd(std::string_view text, std::string_view lineEnd) {
+  if (text.empty() || text.back() == '\n') {
+    return {};
+  }
+  return text.back() == '\r' ? "\n" : lineEnd;
+}
+
+bool HasOuterBlank(std::string_view name) {
+  return !name.empty() && (kBlanks.find(name.front()) != std::string_view::npos ||
+                           kBlanks.find(name.back()) != std::string_view::npos);
+}
 
 } // namespace
 
@@ -156,15 +167,12 @@ std::string WithValue(std::string_view text, std::string_view section, std::stri
   if (entry) {
     result.replace(entry->valueBegin, entry->valueEnd - entry->valueBegin, value);
   } else if (insertAt) {
-    const bool feedMissing = !EndsWithFeed(text.substr(0, *insertAt));
-    std::string inserted = feedMissing ? std::string(lineEnd) : std::string();
+    std::string inserted(LineEndToAdd(text.substr(0, *insertAt), lineEnd));
     inserted += EntryLine(key, value, lineEnd);
     result.insert(*insertAt, inserted);
   } else {
     if (!result.empty()) {
-      if (!EndsWithFeed(result)) {
-        result += lineEnd;
-      }
+      result += LineEndToAdd(result, lineEnd);
       result += lineEnd;
     }
     result += '[';
@@ -178,7 +186,9 @@ std::string WithValue(std::string_view text, std::string_view section, std::stri
 
 bool CanWrite(std::string_view section, std::string_view key, std::string_view value) {
   constexpr std::string_view kLineEnds = "\r\n";
-  return section.find_first_of(kLineEnds) == std::string_view::npos &&
+  const bool keyLooksLikeOtherLine = !key.empty() && (key.front() == '[' || key.front() == ';');
+  return !HasOuterBlank(section) && !HasOuterBlank(key) && !keyLooksLikeOtherLine &&
+         section.find_first_of(kLineEnds) == std::string_view::npos &&
          section.find(']') == std::string_view::npos &&
          key.find_first_of(kLineEnds) == std::string_view::npos &&
          key.find('=') == std::string_view::npos &&

@@ -22,12 +22,14 @@ std::optional<std::string_view> FindValue(std::string_view text, std::string_vie
 // The text with key's value in section set to value. An existing value is replaced in place
 // (the blanks around it stay); a missing key is inserted after the last entry of its section
 // (after the section's line when it has none); a missing section is appended at the end, after
-// a blank line. New lines end like the text's first line ("\r\n" or "\n").
+// a blank line. New lines end like the text's first line ("\r\n" or "\n"); a carriage return
+// that ends the text gets its line feed.
 std::string WithValue(std::string_view text, std::string_view section, std::string_view key,
                       std::string_view value);
 
-// True when the names and the value can be written without changing the file's structure:
-// no line ends anywhere, no "]" in the section name, no "=" in the key.
+// True when the names and the value can be written so that the value is found again under those
+// names and the file keeps its structure: no line ends anywhere, no blanks around the names, no
+// "]" in the section name, no "=" in the key and no "[" or ";" at its start.
 bool CanWrite(std::string_view section, std::string_view key, std::string_view value);
 
 // The file's content; nothing when it cannot be opened or read.

@@ -79,6 +79,7 @@ TEST_F(IniFileTest, LooksValuesUpOrGivesTheDefault) {
        "7 8"},
       {"CRLF line ends", "[Window]\r\nLeft=7\r\nTop=8\r\n", "Window", "Left", "7"},
       {"no final line feed", "[Window]\nLeft=7", "Window", "Left", "7"},
+      {"carriage return ending the text", "[Window]\nLeft=7\r", "Window", "Left", "7"},
       {"first of two entries", "[Window]\nLeft=1\nLeft=2\n", "Window", "Left", "1"},
       {"second section of the same name", "[Window]\nTop=1\n[Other]\n[window]\nLeft=3\n", "Window",
        "Left", "3"},
@@ -160,6 +161,8 @@ TEST_F(IniFileTest, AWriteChangesOneValueAndKeepsEveryOtherByte) {
       {"section appended at the end", odd, "Other", "Left", "4", odd + "\n[Other]\nLeft=4\n"},
       {"section appended after a last line without line feed", "[A]\nx=1", "B", "y", "2",
        "[A]\nx=1\n\n[B]\ny=2\n"},
+      {"line feed added to a carriage return ending the text", "[A]\r\nx=1\r", "A", "y", "2",
+       "[A]\r\nx=1\r\ny=2\r\n"},
       {"section appended in CRLF style", "[A]\r\nx=1\r\n", "B", "y", "2",
        "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n"},
       {"empty value replaced", "[A]\nx=\ny=1\n", "A", "x", "5", "[A]\nx=5\ny=1\n"},
@@ -181,10 +184,10 @@ TEST_F(IniFileTest, AFailedWriteLeavesTheFileAsItWas) {
   EXPECT_EQ(ReadFile(), before);
 
   fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write);
-  const char *unwritable[][3] = {{"Win\ndow", "Left", "1"},
-                                 {"Win]dow", "Left", "1"},
-                                 {"Window", "Le=ft", "1"},
-                                 {"Window", "Left", "1\r\n[Other]"}};
+  const char *unwritable[][3] = {{"Win\ndow", "Left", "1"}, {"Win]dow", "Left", "1"},
+                                 {"Window", "Le=ft", "1"},  {"Window", "Left", "1\r\n[Other]"},
+                                 {" Window", "Left", "1"},  {"Window", "Left\t", "1"},
+                                 {"Window", ";Left", "1"},  {"Window", "[Left]", "1"}};
   for (const auto &args : unwritable) {
     EXPECT_EQ(Put(args[0], args[1], args[2]), FALSE);
   }
