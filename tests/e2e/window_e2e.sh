@@ -76,6 +76,8 @@ export QT_QPA_PLATFORM=xcb
 
 # --- start the tool from a folder of its own, so its profile file lands there -------------------
 cp "$fontrel" "$work/fontrel"
+# A sanitized build checks for leaks at exit: those of the system's session bus library are not ours.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "$(realpath "$0")")/lsan-system.supp"
 (cd "$work" && exec ./fontrel >"$work/fontrel.log" 2>&1) &
 app_pid=$!
 
