@@ -111,7 +111,10 @@ void Dialog::CreateWindowFromTemplate(Window *owner) {
   }
   // The template's position is relative to the owner's client area, or to the screen.
   const QPoint origin = owner != nullptr ? owner->host()->mapToGlobal(QPoint(0, 0)) : QPoint();
-  host.move(origin + QPoint(units.ToPixelsX(dialogTemplate.x), units.ToPixelsY(dialogTemplate.y)));
+  const QPoint position =
+      origin + QPoint(units.ToPixelsX(dialogTemplate.x), units.ToPixelsY(dialogTemplate.y));
+  host.move(position);
+  host.outer = QRect(position, client);
 
   Host::Link(*this, owner);
   host.ApplyIcons();

@@ -99,23 +99,13 @@ bool Window::IsWindowVisible() const { return host_ && host_->isVisible(); }
 
 bool Window::IsIconic() const { return host_ && host_->isMinimized(); }
 
-// x, y, width and height give the outer rectangle. Until the window manager has framed the
-// window its frame is unknown: the client then takes the whole size, and the outer size is
-// applied again once the frame shows.
+// x, y, width and height give the outer rectangle. While the window manager's frame is unknown
+// the client takes the whole size, and the outer size is applied again once the frame shows.
 void Window::MoveWindow(int x, int y, int width, int height, BOOL repaint) {
   if (!host_) {
     return;
   }
-  const QSize frame = host_->frameGeometry().size() - host_->geometry().size();
-  host_->pendingOuterSize = frame.isEmpty() ? QSize(width, height) : QSize();
-  const QSize client = (QSize(width, height) - frame).expandedTo(QSize(0, 0));
-  host_->move(x, y);
-  if (host_->minimumSize() == host_->maximumSize()) {
-    host_->setFixedSize(client);
-  } else {
-    host_->resize(client);
-  }
-  host_->ReportClientSize();
+  host_->MoveOuter(QRect(x, y, width, height));
   if (repaint) {
     Invalidate(TRUE);
   }
@@ -126,15 +116,12 @@ void Window::GetWindowRect(RECT *rect) const {
     return;
   }
   *rect = RECT{};
-  if (!host_) {
-    return;
+  if (host_) {
+    const QRect &outer = host_->outer;
+    *rect = RECT{outer.x(), outer.y(), outer.x() + outer.width(), outer.y() + outer.height()};
   }
-  const QRect frame = host_->frameGeometry();
-  const QSize size = host_->pendingOuterSize.isValid() ? host_->pendingOuterSize : frame.size();
-  *rect = RECT{frame.x(), frame.y(), frame.x() + size.width(), frame.y() + size.height()};
 }
 
-// A minimised window has no client area.
 void Window::GetClientRect(RECT *rect) const {
   if (rect == nullptr) {
     return;

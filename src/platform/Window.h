@@ -8,8 +8,10 @@
 class DeviceContext;
 
 // A top-level window. Every message goes through WindowProc, which routes the ones with a handler
-// below and passes every other one to DefWindowProc. The window system asks WM_ERASEBKGND through
-// WindowProc before every paint and erases the background only when the answer is 0.
+// below and passes every other one to DefWindowProc. Before a paint that follows a size change,
+// the first showing or Invalidate(TRUE), the window system asks WM_ERASEBKGND through WindowProc
+// (wParam: a DC of the window) and erases the background only when the answer is 0. What was
+// painted and not erased stays under the next paint.
 class Window {
 public:
   Window();

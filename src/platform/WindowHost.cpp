@@ -143,26 +143,59 @@ void Window::Host::paintEvent(QPaintEvent *) {
 
 void Window::Host::resizeEvent(QResizeEvent *) {
   HostDispatch dispatch(*this);
-  ApplyPendingOuterSize();
+  ObserveFrame();
   ReportClientSize();
 }
 
 void Window::Host::moveEvent(QMoveEvent *) {
   HostDispatch dispatch(*this);
-  ApplyPendingOuterSize();
+  ObserveFrame();
 }
 
-// Once the window manager's frame is known, the outer size asked for decides the client size.
-void Window::Host::ApplyPendingOuterSize() {
-  if (!pendingOuterSize.isValid()) {
+void Window::Host::showEvent(QShowEvent *) {
+  HostDispatch dispatch(*this);
+  ObserveFrame();
+}
+
+void Window::Host::MoveOuter(const QRect &rectangle) {
+  outer = rectangle;
+  outerPending = true;
+  MeasureFrame();
+  move(rectangle.topLeft());
+  ResizeToOuter();
+  ReportClientSize();
+}
+
+// Once the window manager's frame shows, the outer size asked for decides the client size; after
+// that the outer rectangle follows the window.
+void Window::Host::ObserveFrame() {
+  MeasureFrame();
+  if (outerPending) {
+    ResizeToOuter();
+  } else if (isVisible() && !isMinimized()) {
+    outer = frameGeometry();
+  }
+}
+
+// Only a shown window has a frame to measure.
+void Window::Host::MeasureFrame() {
+  if (!isVisible() || isMinimized()) {
     return;
   }
-  const QSize frame = frameGeometry().size() - geometry().size();
-  if (frame.isEmpty()) {
-    return;
+  const QRect frame = frameGeometry();
+  const QRect client = geometry();
+  const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
+                         frame.right() - client.right(), frame.bottom() - client.bottom());
+  if (!margins.isNull()) {
+    knownFrame = margins;
   }
-  const QSize client = (pendingOuterSize - frame).expandedTo(QSize(0, 0));
-  pendingOuterSize = QSize();
+}
+
+void Window::Host::ResizeToOuter() {
+  outerPending = knownFrame.isNull();
+  const QSize client = (outer.size() - QSize(knownFrame.left() + knownFrame.right(),
+                                             knownFrame.top() + knownFrame.bottom()))
+                           .expandedTo(QSize(0, 0));
   if (minimumSize() == maximumSize()) {
     setFixedSize(client);
   } else {

@@ -7,6 +7,7 @@
 #include "platform/Window.h"
 
 #include <QImage>
+#include <QMargins>
 #include <QWidget>
 
 #include <map>
@@ -42,8 +43,12 @@ struct Window::Host : public QWidget {
   int defaultButtonId = IDOK;
   std::map<int, QWidget *> controls;   // by id
   std::vector<QWidget *> controlOrder; // template order, ids or not
-  // The outer size asked for while the window manager's frame was unknown.
-  QSize pendingOuterSize;
+  // The outer rectangle as last asked for or seen while shown: a hidden window's frame and
+  // position cannot be measured. The window manager's frame as last seen; until one has been
+  // seen, the outer size asked for is applied again once it shows (outerPending).
+  QRect outer;
+  bool outerPending = false;
+  QMargins knownFrame;
 
   // Sends a message to the window, unless it has been destroyed meanwhile.
   LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
@@ -52,6 +57,8 @@ struct Window::Host : public QWidget {
   // WM_SIZE with the client size, once for each new size.
   void ReportClientSize();
   void ApplyIcons();
+  // Places the window at the outer rectangle: the client gets what the known frame leaves.
+  void MoveOuter(const QRect &rectangle);
 
   // The owner relation, kept on both sides.
   static void Link(Window &window, Window *owner);
@@ -66,6 +73,7 @@ protected:
   void paintEvent(QPaintEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
   void moveEvent(QMoveEvent *event) override;
+  void showEvent(QShowEvent *event) override;
   void changeEvent(QEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;
@@ -73,7 +81,9 @@ protected:
 private:
   QSize reportedSize_{-1, -1};
   void ResizeSurface(const QSize &size);
-  void ApplyPendingOuterSize();
+  void ObserveFrame();
+  void MeasureFrame();
+  void ResizeToOuter();
   int EnterCommandId() const;
 };
 

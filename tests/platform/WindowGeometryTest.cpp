@@ -37,6 +37,30 @@ TEST(WindowGeometry, MoveWindowSetsTheOuterRectangleThatGetWindowRectReads) {
   dialog.DestroyWindow();
 }
 
+// Placement saves the outer rectangle and restores it at the next start: shown or hidden, the
+// window must come back with the client size it had.
+TEST(WindowGeometry, MovingToTheRectangleReadLeavesTheClientAsItWas) {
+  for (const DialogTemplate &dialogTemplate :
+       {testtemplates::MainShaped(), testtemplates::SettingsShaped()}) {
+    SCOPED_TRACE(dialogTemplate.caption);
+    SizeLoggingDialog dialog(dialogTemplate);
+    ASSERT_TRUE(dialog.Create());
+    RECT outer;
+    RECT client;
+    dialog.GetWindowRect(&outer);
+    dialog.GetClientRect(&client);
+    for (int move = 0; move < 3; ++move) {
+      dialog.MoveWindow(outer.left + 10, outer.top + 10, outer.Width(), outer.Height());
+      dialog.GetWindowRect(&outer);
+      RECT clientAfter;
+      dialog.GetClientRect(&clientAfter);
+      EXPECT_EQ(clientAfter.Width(), client.Width());
+      EXPECT_EQ(clientAfter.Height(), client.Height());
+    }
+    dialog.DestroyWindow();
+  }
+}
+
 TEST(WindowGeometry, AHiddenWindowHearsOfItsNewSizeAtOnce) {
   SizeLoggingDialog dialog(testtemplates::SettingsShaped());
   ASSERT_TRUE(dialog.Create());
