@@ -4,7 +4,6 @@
 
 #include "platform/Gdi.h"
 
-#include <QIcon>
 #include <QImage>
 
 #include <vector>
@@ -42,7 +41,6 @@ struct Icon::Data {
   const std::vector<QImage> &Images() const;
   // The image closest to size x size, scaled to it if none has that size.
   QImage ImageOfSize(int size) const;
-  QIcon ToQIcon() const;
 };
 
 namespace platform {

@@ -1,8 +1,6 @@
 #include "platform/Gdi.h"
 #include "platform/GdiData.h"
 
-#include <QPixmap>
-
 #include <cstdlib>
 #include <map>
 
@@ -64,12 +62,4 @@ QImage Icon::Data::ImageOfSize(int size) const {
     return *best;
   }
   return best->scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-}
-
-QIcon Icon::Data::ToQIcon() const {
-  QIcon icon;
-  for (const QImage &image : Images()) {
-    icon.addPixmap(QPixmap::fromImage(image));
-  }
-  return icon;
 }

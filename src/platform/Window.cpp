@@ -5,8 +5,6 @@
 #include "platform/WindowHost.h"
 #include "platform/WindowSystem.h"
 
-#include <QPainter>
-
 #include <algorithm>
 
 Window::Window() : state_(std::make_unique<State>()) {}
