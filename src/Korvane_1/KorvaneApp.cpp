@@ -11,8 +11,6 @@ BOOL KorvaneApp::InitInstance() {
   mainWindow = &dialog;
   dialog.DoModal();
   timeEndPeriod(1);
-  // The dialog object goes with this scope; leave no dangling registration behind.
-  mainWindow = nullptr;
   return FALSE; // no message loop: the program ends with the dialog
 }
 

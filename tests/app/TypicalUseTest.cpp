@@ -70,4 +70,21 @@ TEST_F(TypicalUseTest, OpenPreviewSaveBothAndClose) {
   }
 }
 
+// The half-width font fills the header's code lines with real glyphs.
+TEST_F(TypicalUseTest, HalfWidthFontHeaderIsTheCliHeader) {
+  const std::string font = TestFontPath("shnm6x12r.bdf");
+  TempFolder folder;
+  testseam::AnswerFileDialog(font);
+  testseam::AnswerFileDialog((folder / "font1.h").string());
+  KorvaneDlg dialog;
+  RunMainDialog(dialog, [](KorvaneDlg &running) {
+    testseam::ClickButton(running, kOpenBdfFileButtonId);
+    ASSERT_EQ(testseam::MessageBoxes().size(), 1u);
+    EXPECT_EQ(testseam::MessageBoxes()[0].text, "読み込みが成功しました。[256]");
+    testseam::ClickButton(running, kSaveSingleByteButtonId);
+    running.EndDialog(IDOK);
+  });
+  EXPECT_EQ(ReadFileBytes(folder / "font1.h"), CliOutput("header", font, folder / "cli.h"));
+}
+
 } // namespace
