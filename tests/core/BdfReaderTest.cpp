@@ -288,6 +288,14 @@ TEST(BdfReader, ReadErrorIsReportedNotSuccess) {
   EXPECT_EQ(store.Count(), 0u);
 }
 
+TEST(BdfReader, ReadErrorInTheMiddleKeepsTheGlyphsBeforeIt) {
+  GlyphStore store;
+  FilePtr file = StreamFailingAfter(Glyph("2121", BlankRows()) + Glyph("2122", BlankRows()) +
+                                    "STARTCHAR 2123\nBITMAP\n");
+  EXPECT_EQ(ReadBdfFont(file.get(), store).status, Status::ReadError);
+  EXPECT_EQ(JisCodes(store), (std::vector<int32_t>{0x2121, 0x2122}));
+}
+
 TEST(BdfReader, MessagesAreTheUsersTexts) {
   EXPECT_STREQ(BdfReadResult{Status::Success}.Message(), "");
   EXPECT_STREQ(BdfReadResult{Status::NotAscending}.Message(), "エラー: 配置が昇順ではありません。");

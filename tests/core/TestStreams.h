@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +33,32 @@ template <typename Write> std::string BytesWrittenBy(Write write) {
     bytes.append(block, got);
   }
   return bytes;
+}
+
+// A stream that gives the bytes, then fails with a read error (as a disk or a network share can
+// fail in the middle of a file).
+inline FilePtr StreamFailingAfter(const std::string &bytes) {
+  struct Source {
+    std::string bytes;
+    std::size_t position = 0;
+  };
+  cookie_io_functions_t functions{};
+  functions.read = [](void *cookie, char *buffer, std::size_t size) -> ssize_t {
+    Source &source = *static_cast<Source *>(cookie);
+    if (source.position == source.bytes.size()) {
+      errno = EIO;
+      return -1;
+    }
+    const std::size_t count = std::min(size, source.bytes.size() - source.position);
+    std::memcpy(buffer, source.bytes.data() + source.position, count);
+    source.position += count;
+    return static_cast<ssize_t>(count);
+  };
+  functions.close = [](void *cookie) {
+    delete static_cast<Source *>(cookie);
+    return 0;
+  };
+  return FilePtr(fopencookie(new Source{bytes}, "r", functions));
 }
 
 inline std::string ReadWholeFile(const std::string &path) {

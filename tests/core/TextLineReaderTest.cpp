@@ -230,6 +230,18 @@ TEST(FeedMask, FirstFeedIsFoundAtEveryOffset) {
   }
 }
 
+TEST(TextLineReader, ReadErrorAfterSomeLines) {
+  FilePtr file = StreamFailingAfter("one\ntwo\nthr");
+  TextLineReader reader(file.get());
+  std::vector<std::string> lines;
+  std::string_view line;
+  while (reader.ReadLine(line)) {
+    lines.emplace_back(line);
+  }
+  EXPECT_EQ(lines, (std::vector<std::string>{"one\n", "two\n"})); // the cut line is not a line
+  EXPECT_TRUE(reader.Failed());
+}
+
 TEST(TextLineReader, DirectoryFailsToRead) {
   FilePtr directory(std::fopen(FONTREL_TEST_FONT_DIR, "r"));
   ASSERT_NE(directory, nullptr);

@@ -97,6 +97,13 @@ TEST(UnicodeTable, FileHoldsEntriesHighByteFirst) {
   EXPECT_EQ(file, expected);
 }
 
+TEST(UnicodeTable, ReadErrorInTheMiddleIsReported) {
+  FilePtr file = StreamFailingAfter("0x8140\t0x2121\t0x3000\n0x8141\t0x2122\t0x3001\n");
+  auto table = std::make_unique<UnicodeTable>();
+  EXPECT_FALSE(ReadUnicodeTable(file.get(), *table));
+  EXPECT_EQ((*table)[0x3000], 0x8140); // what came before the failure
+}
+
 TEST(UnicodeTable, ReadErrorIsReported) {
   FilePtr directory(std::fopen(FONTREL_TEST_FONT_DIR, "r"));
   ASSERT_NE(directory, nullptr);
