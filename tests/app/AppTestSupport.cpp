@@ -10,9 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <sys/file.h>
+#include <unistd.h>
 
 void RunMainDialog(KorvaneDlg &dialog, const std::function<void(KorvaneDlg &)> &action) {
   TestApplication().mainWindow = &dialog;
@@ -56,9 +59,21 @@ TempFolder::~TempFolder() {
   std::filesystem::remove_all(path_, ignored);
 }
 
-ProfileFileGuard::ProfileFileGuard() { std::filesystem::remove(theProfileFile.Path()); }
+// CTest runs the tests of this executable as parallel processes that all share one profile
+// file: each test holds a lock on the executable while it uses the file.
+ProfileFileGuard::ProfileFileGuard() : lock_(open("/proc/self/exe", O_RDONLY | O_CLOEXEC)) {
+  if (lock_ < 0 || flock(lock_, LOCK_EX) != 0) {
+    ADD_FAILURE() << "cannot lock the test executable";
+  }
+  std::filesystem::remove(theProfileFile.Path());
+}
 
-ProfileFileGuard::~ProfileFileGuard() { std::filesystem::remove(theProfileFile.Path()); }
+ProfileFileGuard::~ProfileFileGuard() {
+  std::filesystem::remove(theProfileFile.Path());
+  if (lock_ >= 0) {
+    close(lock_); // releases the lock
+  }
+}
 
 bool ProfileFileGuard::Exists() const { return std::filesystem::exists(theProfileFile.Path()); }
 

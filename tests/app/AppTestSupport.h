@@ -38,7 +38,7 @@ private:
 };
 
 // The test process's own profile file (beside the test binary): absent at the start and at the
-// end of the scope.
+// end of the scope, and used by no other test process meanwhile.
 class ProfileFileGuard {
 public:
   ProfileFileGuard();
@@ -49,6 +49,9 @@ public:
   // The value of a key, or "(missing)".
   std::string Value(const char *section, const char *key) const;
   void Write(const char *section, const char *key, int value) const;
+
+private:
+  int lock_;
 };
 
 // Every test starts and ends with a clean seam (message boxes recorded, not shown) and without
