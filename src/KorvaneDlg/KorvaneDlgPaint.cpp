@@ -12,11 +12,13 @@ void KorvaneDlg::CreateBackBuffer() {
   if (windowDc == nullptr) {
     return;
   }
-  memoryDc_.CreateCompatibleDC(windowDc);
-  RECT client;
-  GetClientRect(&client);
-  backBuffer_->CreateCompatibleBitmap(windowDc, client.Width(), client.Height());
-  memoryDc_.SelectObject(backBuffer_.get());
+  if (memoryDc_.CreateCompatibleDC(windowDc)) {
+    RECT client;
+    GetClientRect(&client);
+    if (backBuffer_->CreateCompatibleBitmap(windowDc, client.Width(), client.Height())) {
+      memoryDc_.SelectObject(backBuffer_.get());
+    }
+  }
   ReleaseDC(windowDc);
 }
 
