@@ -8,6 +8,7 @@
 
 #include "KorvaneDlg/KorvaneDlg.h"
 #include "Korvane_1/KorvaneApp.h"
+#include "framework/ProfileFile.h"
 #include "platform/TestSeam.h"
 #include "platform/WindowHost.h"
 #include "resources/ResourceIds.h"
@@ -54,6 +55,7 @@ public:
   ~ShowingDialog() {
     dialog_.DestroyWindow();
     testseam::Reset();
+    std::filesystem::remove(theProfileFile.Path()); // the placement it saved
   }
   KorvaneDlg &dialog() { return dialog_; }
   bool Ready() const {
