@@ -19,7 +19,7 @@ namespace {
 
 const std::string kPrecious = "bytes that must survive\n";
 
-// Whatever the input, the reading keeps a few blocks of the file; the tool takes about 4 MB, and
+// Whatever the input, the reading keeps a few blocks of the file: the tool takes about 4 MB, and
 // 12 MB under the sanitizers.
 constexpr long kMaxResidentKb = 64 * 1024;
 
@@ -86,30 +86,45 @@ MeasuredRun RunMeasured(const std::vector<std::string> &args, const std::string 
 
 // --- Hostile contents, run through every command ---------------------------------------------
 
-std::string RandomBytes() {
-  std::mt19937 random(20240611);
-  std::string bytes(1 << 20, '\0');
-  for (char &byte : bytes) {
-    byte = static_cast<char>(random());
-  }
-  return bytes;
+// The inputs are written in pieces: the child's peak memory, as the system counts it, includes
+// what the test process holds when it starts the child.
+using InputWriter = void (*)(std::FILE *file);
+
+void WriteInput(const std::string &path, InputWriter write) {
+  const CapturedStream file(std::fopen(path.c_str(), "wb"));
+  ASSERT_TRUE(file) << path;
+  write(file.get());
+  ASSERT_FALSE(std::ferror(file.get())) << path;
 }
 
-const std::string kGlyphStart = "STARTCHAR 2121\nBBX 12 12 0 -2\nBITMAP\n";
+void RandomBytes(std::FILE *file) {
+  std::mt19937 random(20240611);
+  for (int i = 0; i < (1 << 20); ++i) {
+    std::fputc(static_cast<int>(random() & 0xFF), file);
+  }
+}
+
+const char kGlyphStart[] = "STARTCHAR 2121\nBBX 12 12 0 -2\nBITMAP\n";
 
 // One bitmap row of ten million characters: its pieces of 511 characters fill the glyph's rows.
-std::string TenMegabyteLine() { return kGlyphStart + std::string(10 << 20, 'F') + "\nENDCHAR\n"; }
+void TenMegabyteLine(std::FILE *file) {
+  std::fputs(kGlyphStart, file);
+  const std::string megabyte(1 << 20, 'F');
+  for (int i = 0; i < 10; ++i) {
+    std::fputs(megabyte.c_str(), file);
+  }
+  std::fputs("\nENDCHAR\n", file);
+}
 
 // 50 MiB of bitmap rows that are also mapping lines (Shift_JIS 8140, JIS 2121, Unicode 3000), so
 // that the font commands and the table command each have real work in the whole file.
-std::string FiftyMegabytesOfRows() {
-  const std::string row = "0x8140\t0x2121\t0x3000\n";
-  std::string text = kGlyphStart;
-  text.reserve((50 << 20) + 64);
-  while (text.size() < (50u << 20)) {
-    text += row;
+void FiftyMegabytesOfRows(std::FILE *file) {
+  const char row[] = "0x8140\t0x2121\t0x3000\n";
+  std::fputs(kGlyphStart, file);
+  for (long size = 0; size < (50L << 20); size += sizeof row - 1) {
+    std::fputs(row, file);
   }
-  return text + "ENDCHAR\n";
+  std::fputs("ENDCHAR\n", file);
 }
 
 // The output a command writes, and what a complete one looks like.
@@ -142,8 +157,10 @@ const Command kCommands[] = {
 
 struct HostileContent {
   const char *name;
-  std::string (*make)();
+  InputWriter write;
 };
+
+void PrintTo(const HostileContent &content, std::ostream *out) { *out << content.name; }
 
 const HostileContent kContents[] = {
     {"RandomBytes", RandomBytes},
@@ -156,7 +173,7 @@ class HostileContentTest : public testing::TestWithParam<HostileContent> {};
 TEST_P(HostileContentTest, EveryCommandGivesADefinedResultInBoundedMemory) {
   TempFolder folder;
   const std::string input = folder / "input";
-  WriteFileBytes(input, GetParam().make());
+  WriteInput(input, GetParam().write);
   for (const Command &command : kCommands) {
     SCOPED_TRACE(command.name);
     std::vector<std::string> args{command.name, input};
@@ -191,9 +208,9 @@ INSTANTIATE_TEST_SUITE_P(Contents, HostileContentTest, testing::ValuesIn(kConten
                          });
 
 // The rows that a long line or a long file give the glyph, seen through the preview.
-std::string PreviewRows(const std::string &fontText) {
+std::string PreviewRows(InputWriter font) {
   TempFolder folder;
-  WriteFileBytes(folder / "font.bdf", fontText);
+  WriteInput(folder / "font.bdf", font);
   const MeasuredRun run = RunMeasured({"preview", "font.bdf", "2121"}, folder.Path());
   EXPECT_EQ(run.exitCode, 0) << run.err;
   return run.out.substr(run.out.find('\n') + 1);
@@ -208,17 +225,17 @@ std::string Rows(const std::string &row, int inked) {
 }
 
 TEST(HostileContentResultTest, ATenMegabyteRowFillsEveryRowWithItsPieces) {
-  EXPECT_EQ(PreviewRows(TenMegabyteLine()), Rows(std::string(12, '#'), 12));
+  EXPECT_EQ(PreviewRows(TenMegabyteLine), Rows(std::string(12, '#'), 12));
 }
 
 TEST(HostileContentResultTest, FiftyMegabytesOfRowsKeepTheFirstTwelve) {
   // 0x8140: columns 0, 7 and 9.
-  EXPECT_EQ(PreviewRows(FiftyMegabytesOfRows()), Rows("#......#.#..", 12));
+  EXPECT_EQ(PreviewRows(FiftyMegabytesOfRows), Rows("#......#.#..", 12));
 }
 
 TEST(HostileContentResultTest, FiftyMegabytesOfMappingLinesGiveOneEntry) {
   TempFolder folder;
-  WriteFileBytes(folder / "table.txt", FiftyMegabytesOfRows());
+  WriteInput(folder / "table.txt", FiftyMegabytesOfRows);
   const MeasuredRun run = RunMeasured({"table", "table.txt"}, folder.Path());
   ASSERT_EQ(run.exitCode, 0) << run.err;
   std::string expected(131072, '\0');
@@ -296,6 +313,8 @@ const HostilePlace kPlaces[] = {
      "/sys/fontrel-out.bin: cannot create a temporary file beside it",
      false},
 };
+
+void PrintTo(const HostilePlace &place, std::ostream *out) { *out << place.name; }
 
 class HostilePlaceTest : public testing::TestWithParam<HostilePlace> {};
 

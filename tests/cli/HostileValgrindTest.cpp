@@ -30,6 +30,8 @@ const ValgrindCase kCases[] = {
     {"PreviewOfHalfWidthFont", {"preview", "%shnm6x12r.bdf", "41"}},
 };
 
+void PrintTo(const ValgrindCase &c, std::ostream *out) { *out << c.name; }
+
 bool ValgrindInstalled() { return std::system("valgrind --version >/dev/null 2>&1") == 0; }
 
 std::string Quoted(const std::string &arg) { return "'" + arg + "'"; }
