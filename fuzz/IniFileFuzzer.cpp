@@ -31,20 +31,6 @@ bool HasOuterBlank(std::string_view text) {
   return !text.empty() && (blank(text.front()) || blank(text.back()));
 }
 
-// Names a lookup can find once written: the reader trims blanks around names, and a line that
-// starts with "[" or ";" is a section line or a comment, not an entry. CanWrite lets such names
-// through, so they are left out here.
-bool Findable(std::string_view section, std::string_view key) {
-  return !HasOuterBlank(section) && !HasOuterBlank(key) &&
-         (key.empty() || (key.front() != '[' && key.front() != ';'));
-}
-
-// The line end a write adds after such a text joins its carriage return into a CR LF, which takes
-// the carriage return out of the last line's value. Left out here.
-bool EndsInLoneCarriageReturn(std::string_view text) {
-  return !text.empty() && text.back() == '\r';
-}
-
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::tolower(static_cast<unsigned char>(x)) ==
@@ -63,15 +49,24 @@ std::vector<std::string_view> Lines(std::string_view text) {
   return lines;
 }
 
-std::string_view LineEnd(std::string_view line) {
+// How a line ends: a line feed, with the carriage return before it, or for the last line of a
+// text also a carriage return alone.
+std::string_view LineEnd(std::string_view line, bool last) {
   if (line.size() >= 2 && line.substr(line.size() - 2) == "\r\n") {
     return "\r\n";
   }
-  return (!line.empty() && line.back() == '\n') ? "\n" : "";
+  if (!line.empty() && (line.back() == '\n' || (last && line.back() == '\r'))) {
+    return line.substr(line.size() - 1);
+  }
+  return {};
+}
+
+std::string_view Content(std::string_view line, bool last) {
+  return line.substr(0, line.size() - LineEnd(line, last).size());
 }
 
 // Every line of before is in after, in order, except at most one: a line whose value was replaced
-// (it keeps its line end), or the last line, which had no line end and has one now.
+// (it keeps its line end), or the last line, which now has a line feed where it had none.
 void CheckOtherLinesKept(std::string_view before, std::string_view after) {
   const std::vector<std::string_view> old = Lines(before);
   const std::vector<std::string_view> now = Lines(after);
@@ -87,11 +82,14 @@ void CheckOtherLinesKept(std::string_view before, std::string_view after) {
   const std::size_t changed = old.size() - prefix - suffix;
   FUZZ_CHECK(changed <= 1);
   if (changed == 1) {
+    const bool oldLast = prefix + 1 == old.size();
+    const bool nowLast = prefix + 1 == now.size();
     const std::string_view line = old[prefix];
-    const bool replaced = now.size() == old.size() && LineEnd(now[prefix]) == LineEnd(line);
     const std::string_view nowLine = now[prefix];
-    const bool ended = prefix + 1 == old.size() && LineEnd(line).empty() &&
-                       nowLine.substr(0, nowLine.size() - LineEnd(nowLine).size()) == line;
+    const bool replaced =
+        now.size() == old.size() && LineEnd(nowLine, nowLast) == LineEnd(line, oldLast);
+    const bool ended = oldLast && line.back() != '\n' && nowLine.back() == '\n' &&
+                       Content(nowLine, nowLast) == Content(line, oldLast);
     FUZZ_CHECK(replaced || ended);
   }
 }
@@ -105,8 +103,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
     FUZZ_CHECK(!HasOuterBlank(*found));
     FUZZ_CHECK(found->find('\n') == std::string_view::npos);
   }
-  if (!ini::CanWrite(c.section, c.key, c.value) || !Findable(c.section, c.key) ||
-      HasOuterBlank(c.value) || EndsInLoneCarriageReturn(c.text)) {
+  // Values are read without the blanks around them.
+  if (!ini::CanWrite(c.section, c.key, c.value) || HasOuterBlank(c.value)) {
     return 0;
   }
   const std::string written = ini::WithValue(c.text, c.section, c.key, c.value);
