@@ -5,9 +5,10 @@
 #include <map>
 
 namespace {
+// Never destroyed: icons with static storage deregister during exit, in any order.
 std::map<int, const Icon *> &Registry() {
-  static std::map<int, const Icon *> registry;
-  return registry;
+  static auto *registry = new std::map<int, const Icon *>;
+  return *registry;
 }
 } // namespace
 
