@@ -26,6 +26,28 @@ DWORD ForEachPackedRow(const Bitmap::Data &data, DWORD count, CopyRow copyRow) {
 
 } // namespace
 
+BOOL Bitmap::CreateWithLayout(int width, int height, int bitsPerPixel, int widthBytes,
+                              int imageFormat) {
+  if (data_ || width < 0 || height < 0) {
+    return FALSE;
+  }
+  auto data = std::make_unique<Data>();
+  data->bitsPerPixel = bitsPerPixel;
+  data->width = width;
+  data->height = height;
+  data->widthBytes = widthBytes;
+  if (width > 0 && height > 0) {
+    data->image = QImage(width, height, static_cast<QImage::Format>(imageFormat));
+    if (data->image.isNull()) {
+      return FALSE;
+    }
+    data->image.fill(Qt::black);
+  }
+  data_ = std::move(data);
+  ++liveBitmaps;
+  return TRUE;
+}
+
 Bitmap::Bitmap() = default;
 
 Bitmap::~Bitmap() {
@@ -38,45 +60,14 @@ Bitmap::~Bitmap() {
 }
 
 BOOL Bitmap::CreateCompatibleBitmap(DeviceContext *dc, int width, int height) {
-  if (data_ || dc == nullptr || !dc->Exists() || width < 0 || height < 0) {
+  if (dc == nullptr || !dc->Exists()) {
     return FALSE;
   }
-  auto data = std::make_unique<Data>();
-  data->bitsPerPixel = 32;
-  data->width = width;
-  data->height = height;
-  data->widthBytes = width * 4;
-  if (width > 0 && height > 0) {
-    data->image = QImage(width, height, QImage::Format_RGB32);
-    if (data->image.isNull()) {
-      return FALSE;
-    }
-    data->image.fill(Qt::black);
-  }
-  data_ = std::move(data);
-  ++liveBitmaps;
-  return TRUE;
+  return CreateWithLayout(width, height, 32, width * 4, QImage::Format_RGB32);
 }
 
 BOOL Bitmap::Create24BitBitmap(int width, int height) {
-  if (data_ || width < 0 || height < 0) {
-    return FALSE;
-  }
-  auto data = std::make_unique<Data>();
-  data->bitsPerPixel = 24;
-  data->width = width;
-  data->height = height;
-  data->widthBytes = EvenRowBytes(width, 3);
-  if (width > 0 && height > 0) {
-    data->image = QImage(width, height, QImage::Format_BGR888);
-    if (data->image.isNull()) {
-      return FALSE;
-    }
-    data->image.fill(Qt::black);
-  }
-  data_ = std::move(data);
-  ++liveBitmaps;
-  return TRUE;
+  return CreateWithLayout(width, height, 24, EvenRowBytes(width, 3), QImage::Format_BGR888);
 }
 
 // A bitmap still selected into a DC cannot be deleted, as on the original platform.

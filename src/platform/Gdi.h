@@ -48,6 +48,8 @@ public:
   Data *data() const { return data_.get(); }
 
 private:
+  // imageFormat is the window system's pixel format for that layout.
+  BOOL CreateWithLayout(int width, int height, int bitsPerPixel, int widthBytes, int imageFormat);
   std::unique_ptr<Data> data_;
 };
 
