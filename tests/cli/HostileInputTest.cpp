@@ -290,6 +290,15 @@ const HostilePlace kPlaces[] = {
     {"TableFailsToRead", {"table", "/proc/self/mem", "out.bin"}, "/proc/self/mem: ", false},
     {"FontWithoutReadPermission", {"binary", "unreadable", "out.bin"}, "unreadable: ", true},
     {"TableWithoutReadPermission", {"table", "unreadable", "out.bin"}, "unreadable: ", true},
+    // A write-only sysctl file: reading it is refused even to root.
+    {"FontReadRefusedEvenToRoot",
+     {"binary", "/proc/sys/vm/drop_caches", "out.bin"},
+     "/proc/sys/vm/drop_caches: ",
+     false},
+    {"TableReadRefusedEvenToRoot",
+     {"table", "/proc/sys/vm/drop_caches", "out.bin"},
+     "/proc/sys/vm/drop_caches: ",
+     false},
     // Outputs where no file can be created: a folder without write permission, and sysfs,
     // which refuses new files even to root.
     {"HeaderIntoReadOnlyFolder",
