@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <memory>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -57,10 +58,13 @@ CliResult Run(const std::vector<std::string> &args, const std::string &folder, i
     StartInChild(args, folder, outFd, fileno(err.get()), inChild);
   }
   int status = 0;
-  if (child < 0 || waitpid(child, &status, 0) != child) {
+  rusage usage{};
+  if (child < 0 || wait4(child, &status, 0, &usage) != child) {
     return result;
   }
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+  result.maxResidentKb = usage.ru_maxrss;
   result.out = outCapture != nullptr ? ReadAll(outCapture) : "";
   result.err = ReadAll(err.get());
   return result;

@@ -6,7 +6,9 @@
 
 // What one run of the real fontrel-cli executable gave.
 struct CliResult {
-  int exitCode = -1; // -1 when it did not exit normally
+  int exitCode = -1;      // -1 when it did not exit normally
+  int signal = 0;         // the signal that ended it, if one did
+  long maxResidentKb = 0; // its peak memory, as the system counts it
   std::string out;
   std::string err;
 };

@@ -3,6 +3,7 @@
 // leaves no partial output, no temporary file and an existing output as it was. Memory stays
 // bounded whatever the size of a line or of the file.
 #include "cli/BdfText.h"
+#include "cli/CliRunner.h"
 #include "cli/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -10,9 +11,7 @@
 #include <cstdio>
 #include <memory>
 #include <random>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -23,66 +22,10 @@ const std::string kPrecious = "bytes that must survive\n";
 // 12 MB under the sanitizers.
 constexpr long kMaxResidentKb = 64 * 1024;
 
-struct MeasuredRun {
-  bool exited = false;
-  int exitCode = -1;
-  int signal = 0;
-  long maxResidentKb = 0;
-  std::string out;
-  std::string err;
-};
-
 struct FileCloser {
   void operator()(std::FILE *file) const { std::fclose(file); }
 };
 using CapturedStream = std::unique_ptr<std::FILE, FileCloser>;
-
-std::string ReadAll(std::FILE *file) {
-  std::rewind(file);
-  std::string text;
-  char buffer[4096];
-  std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-    text.append(buffer, got);
-  }
-  return text;
-}
-
-// Runs fontrel-cli in folder and measures the child's peak memory.
-MeasuredRun RunMeasured(const std::vector<std::string> &args, const std::string &folder) {
-  std::vector<char *> argv{const_cast<char *>(FONTREL_CLI_PATH)};
-  for (const std::string &arg : args) {
-    argv.push_back(const_cast<char *>(arg.c_str()));
-  }
-  argv.push_back(nullptr);
-  const CapturedStream out(std::tmpfile());
-  const CapturedStream err(std::tmpfile());
-  MeasuredRun run;
-  if (!out || !err) {
-    return run;
-  }
-  std::fflush(nullptr);
-  const pid_t child = fork();
-  if (child == 0) {
-    if (dup2(fileno(out.get()), STDOUT_FILENO) < 0 || dup2(fileno(err.get()), STDERR_FILENO) < 0 ||
-        chdir(folder.c_str()) != 0) {
-      _exit(126);
-    }
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  rusage usage{};
-  if (child > 0 && wait4(child, &status, 0, &usage) == child) {
-    run.exited = WIFEXITED(status);
-    run.exitCode = run.exited ? WEXITSTATUS(status) : -1;
-    run.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-    run.maxResidentKb = usage.ru_maxrss;
-  }
-  run.out = ReadAll(out.get());
-  run.err = ReadAll(err.get());
-  return run;
-}
 
 // --- Hostile contents, run through every command ---------------------------------------------
 
@@ -186,9 +129,9 @@ TEST_P(HostileContentTest, EveryCommandGivesADefinedResultInBoundedMemory) {
     }
     const std::vector<std::string> namesBefore = folder.Names();
 
-    const MeasuredRun run = RunMeasured(args, folder.Path());
+    const CliResult run = RunCli(args, folder.Path());
 
-    ASSERT_TRUE(run.exited) << "signal " << run.signal << "\n" << run.err;
+    ASSERT_NE(run.exitCode, -1) << "signal " << run.signal << "\n" << run.err;
     EXPECT_LT(run.maxResidentKb, kMaxResidentKb);
     EXPECT_EQ(folder.Names(), namesBefore); // no temporary file left behind
     const std::string result = writesFile ? ReadFileBytes(folder / command.output) : run.out;
@@ -211,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Contents, HostileContentTest, testing::ValuesIn(kConten
 std::string PreviewRows(InputWriter font) {
   TempFolder folder;
   WriteInput(folder / "font.bdf", font);
-  const MeasuredRun run = RunMeasured({"preview", "font.bdf", "2121"}, folder.Path());
+  const CliResult run = RunCli({"preview", "font.bdf", "2121"}, folder.Path());
   EXPECT_EQ(run.exitCode, 0) << run.err;
   return run.out.substr(run.out.find('\n') + 1);
 }
@@ -236,7 +179,7 @@ TEST(HostileContentResultTest, FiftyMegabytesOfRowsKeepTheFirstTwelve) {
 TEST(HostileContentResultTest, FiftyMegabytesOfMappingLinesGiveOneEntry) {
   TempFolder folder;
   WriteInput(folder / "table.txt", FiftyMegabytesOfRows);
-  const MeasuredRun run = RunMeasured({"table", "table.txt"}, folder.Path());
+  const CliResult run = RunCli({"table", "table.txt"}, folder.Path());
   ASSERT_EQ(run.exitCode, 0) << run.err;
   std::string expected(131072, '\0');
   expected[2 * 0x3000] = '\x81';
@@ -261,8 +204,8 @@ TEST(HostileContentResultTest, ZeroBytesEndEveryLineOfARealFont) {
     WriteFileBytes(folder / "clean.bdf", clean);
     WriteFileBytes(folder / "dirty.bdf", dirty);
     for (const char *command : {"header", "binary"}) {
-      ASSERT_EQ(RunMeasured({command, "clean.bdf", "clean.out"}, folder.Path()).exitCode, 0);
-      ASSERT_EQ(RunMeasured({command, "dirty.bdf", "dirty.out"}, folder.Path()).exitCode, 0);
+      ASSERT_EQ(RunCli({command, "clean.bdf", "clean.out"}, folder.Path()).exitCode, 0);
+      ASSERT_EQ(RunCli({command, "dirty.bdf", "dirty.out"}, folder.Path()).exitCode, 0);
       EXPECT_EQ(ReadFileBytes(folder / "dirty.out"), ReadFileBytes(folder / "clean.out"))
           << command;
     }
@@ -349,7 +292,7 @@ TEST_P(HostilePlaceTest, ExitsOneWithAReasonAndWritesNothing) {
                                    : arg);
   }
 
-  const MeasuredRun run = RunMeasured(args, folder.Path());
+  const CliResult run = RunCli(args, folder.Path());
 
   EXPECT_EQ(run.exitCode, 1) << run.err;
   EXPECT_EQ(run.out, "");
