@@ -38,6 +38,13 @@ AtomicOutputFile::AtomicOutputFile(std::string target) : target_(std::move(targe
 AtomicOutputFile::~AtomicOutputFile() { RemoveTemporary(); }
 
 bool AtomicOutputFile::Open() {
+  // A rename would turn a device or a FIFO (say /dev/null, written as root) into a plain file;
+  // a folder is refused by the rename itself.
+  struct stat existing {};
+  if (stat(target_.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode) &&
+      !S_ISDIR(existing.st_mode)) {
+    return Fail("is not a regular file; refusing to replace it", 0);
+  }
   std::string pattern = FolderOf(target_) + "/.fontrel-cli-XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');

@@ -305,6 +305,21 @@ TEST_P(HostilePlaceTest, ExitsOneWithAReasonAndWritesNothing) {
   EXPECT_NE(stat("/sys/fontrel-out.h", &sysfsFile), 0);
 }
 
+// Renaming over a FIFO or a device would replace it with a plain file.
+TEST(HostileTarget, AnOutputThatIsNotARegularFileIsLeftAlone) {
+  TempFolder folder;
+  ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0644), 0);
+
+  const CliResult run = RunCli({"binary", TestFontPath("shnm6x12r.bdf"), "pipe"}, folder.Path());
+
+  EXPECT_EQ(run.exitCode, 1) << run.err;
+  EXPECT_NE(run.err.find("pipe: is not a regular file"), std::string::npos) << run.err;
+  struct stat after {};
+  ASSERT_EQ(stat((folder / "pipe").c_str(), &after), 0);
+  EXPECT_TRUE(S_ISFIFO(after.st_mode));
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"pipe"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Places, HostilePlaceTest, testing::ValuesIn(kPlaces),
                          [](const testing::TestParamInfo<HostilePlace> &info) {
                            return std::string(info.param.name);
