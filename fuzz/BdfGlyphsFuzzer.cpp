@@ -1,4 +1,4 @@
-// The general BDF reader under every code reading, and the fixed formats' reading on top of it.
+// The general BDF reader under every code reading, and the commands' reading on top of it.
 // A font it takes holds glyphs of one height from 8 to 24, of one width and at most its half,
 // strictly ascending in code, with nothing in the rows past the height; a refusal says why and
 // keeps nothing.
@@ -46,11 +46,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
       const FilePointer input = OpenInput(data, size);
       CheckGlyphs(ReadBdfGlyphs(input.get(), codes, glyphs), glyphs);
     }
-    for (const ClassicFormat format : {ClassicFormat::Header, ClassicFormat::Binary}) {
-      GlyphStore store;
-      const FilePointer input = OpenInput(data, size);
-      const BdfGlyphReading reading = ReadClassicFont(input.get(), codes, format, store);
-      FUZZ_CHECK(reading.ok == (store.Count() > 0));
+    GlyphStore classic;
+    GlyphSet others;
+    const FilePointer input = OpenInput(data, size);
+    const BdfGlyphReading reading = ReadFontForCommands(input.get(), codes, classic, others);
+    // Read, the glyphs are in exactly one of the two; refused, in neither.
+    FUZZ_CHECK(reading.ok == ((classic.Count() > 0) != (others.Count() > 0)));
+    if (others.Count() > 0) {
+      CheckGlyphs(reading, others);
     }
   }
   return 0;

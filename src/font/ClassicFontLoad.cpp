@@ -3,21 +3,13 @@
 #include "font/BdfReader.h"
 #include "font/ClassicGlyph.h"
 
-namespace {
-
-std::string FormatNeeds(ClassicFormat format) {
-  return format == ClassicFormat::Header ? "`header` writes 6×12 glyphs"
-                                         : "`binary` writes 12×12 glyphs";
-}
-
-} // namespace
-
-BdfGlyphReading ReadClassicFont(std::FILE *stream, CodeReading codes, ClassicFormat format,
-                                GlyphStore &store) {
+BdfGlyphReading ReadFontForCommands(std::FILE *stream, CodeReading codes, GlyphStore &classic,
+                                    GlyphSet &others) {
+  others.Clear();
   const long start = std::ftell(stream);
   if (codes != CodeReading::Encoding) {
-    const BdfReadResult classic = ReadBdfFont(stream, store);
-    if (classic.Succeeded() && store.Count() > 0) {
+    const BdfReadResult windowRead = ReadBdfFont(stream, classic);
+    if (windowRead.Succeeded() && classic.Count() > 0) {
       BdfGlyphReading reading;
       reading.ok = true;
       reading.readerMessage = "";
@@ -27,29 +19,27 @@ BdfGlyphReading ReadClassicFont(std::FILE *stream, CodeReading codes, ClassicFor
     // another way.
     if (start < 0 || std::fseek(stream, start, SEEK_SET) != 0) {
       BdfGlyphReading reading;
-      reading.readerMessage = classic.Message();
-      reading.error = {0, classic.Succeeded() ? "no BDF glyphs found" : classic.Message()};
+      reading.readerMessage = windowRead.Message();
+      reading.error = {0, windowRead.Succeeded() ? "no BDF glyphs found" : windowRead.Message()};
+      classic.Empty();
       return reading;
     }
   }
-  GlyphSet glyphs;
-  BdfGlyphReading reading = ReadBdfGlyphs(stream, codes, glyphs);
-  store.Empty();
-  if (!reading.ok) {
-    return reading;
+  classic.Empty();
+  BdfGlyphReading reading = ReadBdfGlyphs(stream, codes, others);
+  if (reading.ok && FirstNonClassicGlyph(others) == others.Count()) {
+    FillClassicStore(others, classic);
+    others.Clear();
   }
-  const std::size_t wrong = FirstNonClassicGlyph(glyphs);
-  if (wrong < glyphs.Count()) {
-    const GlyphView glyph = glyphs.Glyph(wrong);
-    const GlyphSet::Origin &origin = glyphs.OriginOf(wrong);
-    reading.ok = false;
-    reading.readerMessage = kBdfWrongSizeMessage;
-    reading.error = {origin.line, "glyph " + origin.name + " is " +
-                                      GlyphSizeText(glyph.width, glyph.height) + "; " +
-                                      FormatNeeds(format) +
-                                      " (use `subset` or `render` for other sizes)"};
-    return reading;
-  }
-  FillClassicStore(glyphs, store);
   return reading;
+}
+
+FontMessage FixedFormatRefusal(const GlyphSet &others, ClassicFormat format) {
+  const std::size_t index = FirstNonClassicGlyph(others);
+  const GlyphView glyph = others.Glyph(index);
+  const GlyphSet::Origin &origin = others.OriginOf(index);
+  const char *needs = format == ClassicFormat::Header ? "`header` writes 6×12 glyphs"
+                                                      : "`binary` writes 12×12 glyphs";
+  return {origin.line, "glyph " + origin.name + " is " + GlyphSizeText(glyph.width, glyph.height) +
+                           "; " + needs + " (use `subset` or `render` for other sizes)"};
 }

@@ -1,9 +1,19 @@
 #pragma once
 
 #include "font/BdfGlyphReader.h"
+#include "font/GlyphSet.h"
 #include "font/GlyphStore.h"
 
 #include <cstdio>
+
+// Reads a font for the commands. A font whose glyphs are named by their hexadecimal codes is read
+// by the window's reader, byte for byte as the window reads it; any other font (codes from
+// ENCODING, another size, no BDF at all) through the general reader, which says what is wrong.
+// When every glyph is 12 x 12 or 6 x 12 the glyphs end in classic (the classic record is the
+// glyph model of that size), otherwise in others, in the one glyph model. The stream must be
+// seekable to be read twice.
+BdfGlyphReading ReadFontForCommands(std::FILE *stream, CodeReading codes, GlyphStore &classic,
+                                    GlyphSet &others);
 
 // The fixed formats, which take 12-dot glyphs only.
 enum class ClassicFormat {
@@ -11,9 +21,5 @@ enum class ClassicFormat {
   Binary, // 12 x 12 glyphs in 24-byte slots
 };
 
-// Reads a 12-dot font for a fixed format into the classic records. A font whose glyphs are named
-// by their hexadecimal codes is read by the window's reader, byte for byte as the window reads
-// it; any other font (codes from ENCODING, another size, no BDF at all) through the general
-// reader, which says what is wrong. The stream must be seekable to be read twice.
-BdfGlyphReading ReadClassicFont(std::FILE *stream, CodeReading codes, ClassicFormat format,
-                                GlyphStore &store);
+// Why a fixed format cannot take a font of other sizes: its first glyph not 12-dot, by name.
+FontMessage FixedFormatRefusal(const GlyphSet &others, ClassicFormat format);

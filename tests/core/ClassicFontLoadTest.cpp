@@ -14,12 +14,13 @@ namespace {
 struct ClassicLoad {
   BdfGlyphReading reading;
   GlyphStore store;
+  GlyphSet others;
 };
 
-ClassicLoad LoadClassic(const std::string &text, CodeReading codes, ClassicFormat format) {
+ClassicLoad LoadClassic(const std::string &text, CodeReading codes) {
   ClassicLoad load;
   FilePtr file = StreamOf(text);
-  load.reading = ReadClassicFont(file.get(), codes, format, load.store);
+  load.reading = ReadFontForCommands(file.get(), codes, load.store, load.others);
   return load;
 }
 
@@ -54,11 +55,12 @@ TEST(ClassicFontLoad, ShinonomeTwelveDotRecordsAreTheWindowsWhateverTheReading) 
     const GlyphStore window = WindowStore(text);
     for (const CodeReading codes :
          {CodeReading::Automatic, CodeReading::Name, CodeReading::Encoding}) {
-      const ClassicLoad load = LoadClassic(text, codes, ClassicFormat::Binary);
+      const ClassicLoad load = LoadClassic(text, codes);
       ASSERT_TRUE(load.reading.ok) << load.reading.error.text;
+      EXPECT_EQ(load.others.Count(), 0u);
       ExpectSameRecords(load.store, window);
     }
-    const ClassicLoad encoding = LoadClassic(text, CodeReading::Encoding, ClassicFormat::Header);
+    const ClassicLoad encoding = LoadClassic(text, CodeReading::Encoding);
     EXPECT_EQ(HeaderOf(encoding.store), HeaderOf(window));
     EXPECT_EQ(BinaryOf(encoding.store), BinaryOf(window));
   }
@@ -67,8 +69,8 @@ TEST(ClassicFontLoad, ShinonomeTwelveDotRecordsAreTheWindowsWhateverTheReading) 
 // A Unicode 12-dot font gives the binary the same slots the JIS font would: 亜 (U+4E9C) lands in
 // the slot of JIS 3021.
 TEST(ClassicFontLoad, UnicodeFontFillsTheBinaryByJisCode) {
-  const ClassicLoad load = LoadClassic(ReadWholeFile(TestFontPath("b12.bdf")),
-                                       CodeReading::Automatic, ClassicFormat::Binary);
+  const ClassicLoad load =
+      LoadClassic(ReadWholeFile(TestFontPath("b12.bdf")), CodeReading::Automatic);
   ASSERT_TRUE(load.reading.ok) << load.reading.error.text;
   ASSERT_EQ(load.reading.notes.size(), 1u);
   EXPECT_EQ(load.reading.notes[0].text,
@@ -96,7 +98,7 @@ struct SizeCase {
   const char *message;
 };
 
-TEST(ClassicFontLoad, OtherSizesAreRefusedByName) {
+TEST(ClassicFontLoad, FixedFormatsRefuseOtherSizesByName) {
   const SizeCase cases[] = {
       {"shnmk16.bdf", ClassicFormat::Binary, 34,
        "glyph 2121 is 16×16; `binary` writes 12×12 glyphs (use `subset` or `render` for other "
@@ -111,12 +113,13 @@ TEST(ClassicFontLoad, OtherSizesAreRefusedByName) {
   for (const SizeCase &c : cases) {
     SCOPED_TRACE(c.file);
     const ClassicLoad load =
-        LoadClassic(ReadWholeFile(TestFontPath(c.file)), CodeReading::Automatic, c.format);
-    EXPECT_FALSE(load.reading.ok);
-    EXPECT_EQ(load.reading.error.line, c.line);
-    EXPECT_EQ(load.reading.error.text, c.message);
-    EXPECT_STREQ(load.reading.readerMessage, kBdfWrongSizeMessage);
+        LoadClassic(ReadWholeFile(TestFontPath(c.file)), CodeReading::Automatic);
+    ASSERT_TRUE(load.reading.ok);
     EXPECT_EQ(load.store.Count(), 0u);
+    ASSERT_GT(load.others.Count(), 0u);
+    const FontMessage refusal = FixedFormatRefusal(load.others, c.format);
+    EXPECT_EQ(refusal.line, c.line);
+    EXPECT_EQ(refusal.text, c.message);
   }
 }
 
