@@ -12,5 +12,5 @@ inline bool IsJisX0208Code(int32_t code) {
   return code >= 0 && code <= 0xFFFF && row >= 0x21 && row <= 0x7E && cell >= 0x21 && cell <= 0x7E;
 }
 
-// The JIS X 0208 rows past the binary's last Shift_JIS range.
-inline bool IsBeyondBinaryRows(int32_t code) { return (code >> 8) >= 0x75; }
+// The row byte of a double-byte JIS code.
+inline int32_t JisRow(int32_t code) { return code >> 8; }
