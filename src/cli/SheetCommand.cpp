@@ -8,6 +8,7 @@
 #include "cli/Usage.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -27,14 +28,14 @@ std::optional<int> ParseScale(const std::string &text) {
   return scale;
 }
 
-bool WriteSheet(const std::string &path, const GlyphStore &store, SheetLayout layout) {
-  const int64_t height = layout.Height(store.Count());
+bool WriteSheet(const std::string &path, const SheetGlyphs &glyphs, SheetLayout layout) {
+  FitLayout(glyphs, layout);
+  const int64_t height = layout.Height(glyphs.Count());
   if (height > static_cast<int64_t>(INT32_MAX)) {
     ReportError(path, "too many glyphs for one PNG at this scale");
     return false;
   }
-  const FontPlacement placement = PlaceGlyphs(store);
-  SheetPainter painter(store, placement, layout);
+  SheetPainter painter(glyphs, layout);
   return WriteOutputFile(path, [&](std::FILE *out) {
     std::string error;
     const bool written = WritePalettePng(
@@ -57,21 +58,32 @@ int RunSheet(const CommandArguments &arguments) {
     }
     layout.scale = *scale;
   }
-  GlyphStore store;
-  if (!LoadFont(arguments.operands[0], store)) {
+  const std::optional<CodeReading> codes = CodeReadingOf(arguments, "sheet");
+  if (!codes) {
+    return kExitUsage;
+  }
+  const auto font = std::make_unique<CommandFont>();
+  if (!LoadFont(arguments.operands[0], *codes, *font)) {
     return kExitFailure;
   }
-  layout.labelDigits = LongestCodeLabel(store);
-  return WriteSheet(arguments.operands[1], store, layout) ? kExitSuccess : kExitFailure;
+  bool written = false;
+  if (font->others.Count() > 0) {
+    written = WriteSheet(arguments.operands[1], AnySizeSheetGlyphs(font->others), layout);
+  } else {
+    const FontPlacement placement = PlaceGlyphs(font->classic);
+    written =
+        WriteSheet(arguments.operands[1], ClassicSheetGlyphs(font->classic, placement), layout);
+  }
+  return written ? kExitSuccess : kExitFailure;
 }
 
 } // namespace
 
 const Command kSheetCommand = {
     "sheet",
-    "FONT.bdf OUT.png [--scale N]",
+    "FONT.bdf OUT.png [--scale N] [--codes name|encoding]",
     "every glyph as the display gets it, on a PNG",
-    {{"--scale", true}},
+    {{"--scale", true}, kCodesOption},
     2,
     2,
     RunSheet,

@@ -7,32 +7,36 @@
 // the page line, which is one pixel high at every scale. Positions inside a cell are relative
 // to the cell's top-left corner.
 //
-//   cell: [frame ring around the 12 x 12 glyph, with the page line between rows 7 and 8]
+//   cell: [frame ring around the glyph, with a page line after every 8 rows]
 //         [JIS code label]
 //         [Shift_JIS code label]
 struct SheetLayout {
   static constexpr int kGlyphsPerRow = 16;
-  static constexpr int kGlyphSize = 12;
-  static constexpr int kPageRows = 8; // glyph rows 0-7 are the upper page, 8-11 the lower
+  static constexpr int kPageRows = 8; // glyph rows 0-7 are the first page, 8-15 the second...
   static constexpr int kDigitWidth = 3;
   static constexpr int kDigitHeight = 5;
   static constexpr int kDigitAdvance = 4;
 
   int scale = 1;
   int labelDigits = 4; // the longest label of the sheet, in hexadecimal digits
+  int glyphWidth = 12; // the widest glyph of the sheet
+  int glyphHeight = 12;
+
+  int PageLines() const { return (glyphHeight - 1) / kPageRows; }
 
   int Unit(int units) const { return units * scale; }
   int Margin() const { return Unit(2); }
 
   int FrameX() const { return Unit(1); }
   int FrameY() const { return Unit(1); }
-  int FrameWidth() const { return Unit(kGlyphSize + 2); }
-  int FrameHeight() const { return Unit(kGlyphSize + 2) + 1; }
+  int FrameWidth() const { return Unit(glyphWidth + 2); }
+  int FrameHeight() const { return Unit(glyphHeight + 2) + PageLines(); }
   int GlyphX() const { return FrameX() + Unit(1); }
   int GlyphY() const { return FrameY() + Unit(1); }
   int PixelX(int column) const { return GlyphX() + Unit(column); }
-  int PixelY(int row) const { return GlyphY() + Unit(row) + (row >= kPageRows ? 1 : 0); }
-  int PageLineY() const { return GlyphY() + Unit(kPageRows); }
+  int PixelY(int row) const { return GlyphY() + Unit(row) + row / kPageRows; }
+  // line 1 to PageLines(): the one-pixel line above page `line`.
+  int PageLineY(int line) const { return GlyphY() + Unit(line * kPageRows) + line - 1; }
 
   int LabelX() const { return FrameX(); }
   int JisLabelY() const { return FrameY() + FrameHeight() + Unit(1); }

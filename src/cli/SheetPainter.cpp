@@ -3,31 +3,37 @@
 #include "cli/CodeRanges.h"
 #include "cli/DigitFont.h"
 #include "cli/SheetPalette.h"
+#include "codes/JisToSjis.h"
 
 #include <algorithm>
 #include <string>
 
-namespace {
-
-bool HasInk(const GlyphRecord &record, int column, int row) {
-  if (row < SheetLayout::kPageRows) {
-    return (record.upperBand[column] >> (7 - row) & 1) != 0;
-  }
-  return (record.lowerBand[column] >> (15 - row) & 1) != 0;
+SheetGlyph ClassicSheetGlyphs::At(uint32_t index) const {
+  const GlyphRecord &record = store_.Element(index);
+  std::copy(record.upperBand.begin(), record.upperBand.end(), columns_);
+  std::copy(record.lowerBand.begin(), record.lowerBand.end(), columns_ + 12);
+  const GlyphDestination destination = placement_.records[index].destination;
+  // The header keeps columns 0-5 only.
+  return {{record.jisCode, 12, 12, columns_},
+          record.sjisCode,
+          IsDropped(destination),
+          destination == GlyphDestination::HeaderLine ? kHeaderColumns : 12};
 }
 
-} // namespace
+SheetGlyph AnySizeSheetGlyphs::At(uint32_t index) const {
+  const GlyphView glyph = glyphs_.Glyph(index);
+  return {glyph, JisToSjis(glyph.code), false, glyph.width};
+}
 
-SheetPainter::SheetPainter(const GlyphStore &store, const FontPlacement &placement,
-                           SheetLayout layout)
-    : store_(store), placement_(placement), layout_(layout),
+SheetPainter::SheetPainter(const SheetGlyphs &glyphs, SheetLayout layout)
+    : glyphs_(glyphs), layout_(layout),
       margin_(static_cast<std::size_t>(layout.Width()), kSheetBackground),
       band_(static_cast<std::size_t>(layout.Width()) *
             static_cast<std::size_t>(layout.CellHeight())) {}
 
 const uint8_t *SheetPainter::Row(int64_t y) {
   const int64_t bandsTop = layout_.Margin();
-  const int64_t bandsBottom = bandsTop + layout_.Rows(store_.Count()) * layout_.CellHeight();
+  const int64_t bandsBottom = bandsTop + layout_.Rows(glyphs_.Count()) * layout_.CellHeight();
   if (y < bandsTop || y >= bandsBottom) {
     return margin_.data();
   }
@@ -42,7 +48,7 @@ const uint8_t *SheetPainter::Row(int64_t y) {
 void SheetPainter::PaintBand(int64_t band) {
   std::fill(band_.begin(), band_.end(), kSheetBackground);
   const int64_t first = band * SheetLayout::kGlyphsPerRow;
-  for (int i = 0; i < SheetLayout::kGlyphsPerRow && first + i < store_.Count(); ++i) {
+  for (int i = 0; i < SheetLayout::kGlyphsPerRow && first + i < glyphs_.Count(); ++i) {
     const auto index = static_cast<uint32_t>(first + i);
     PaintCell(index, layout_.CellX(index));
   }
@@ -50,27 +56,28 @@ void SheetPainter::PaintBand(int64_t band) {
 }
 
 void SheetPainter::PaintCell(uint32_t index, int cellX) {
-  const GlyphRecord &record = store_.Element(index);
-  PaintGlyph(record, placement_.records[index].destination, cellX);
-  PaintLabel(record.jisCode, cellX, layout_.JisLabelY(), kSheetJisLabel);
-  PaintLabel(record.sjisCode, cellX, layout_.SjisLabelY(), kSheetShiftJisLabel);
+  const SheetGlyph glyph = glyphs_.At(index);
+  PaintGlyph(glyph, cellX);
+  PaintLabel(glyph.glyph.code, cellX, layout_.JisLabelY(), kSheetJisLabel);
+  PaintLabel(glyph.sjisCode, cellX, layout_.SjisLabelY(), kSheetShiftJisLabel);
 }
 
-void SheetPainter::PaintGlyph(const GlyphRecord &record, GlyphDestination destination, int cellX) {
-  const uint8_t frame = IsDropped(destination) ? kSheetDroppedFrame : kSheetFrame;
+void SheetPainter::PaintGlyph(const SheetGlyph &glyph, int cellX) {
+  const GlyphView &view = glyph.glyph;
   Fill(cellX + layout_.FrameX(), layout_.FrameY(), layout_.FrameWidth(), layout_.FrameHeight(),
-       frame);
-  Fill(cellX + layout_.FrameX(), layout_.PageLineY(), layout_.FrameWidth(), 1, kSheetPageLine);
-  Fill(cellX + layout_.GlyphX(), layout_.PageLineY(), layout_.Unit(SheetLayout::kGlyphSize), 1,
-       kSheetPageGap);
-  // The header keeps columns 0-5 only; their neighbours show on a paper of their own.
-  const int writtenColumns =
-      destination == GlyphDestination::HeaderLine ? kHeaderColumns : SheetLayout::kGlyphSize;
-  for (int row = 0; row < SheetLayout::kGlyphSize; ++row) {
-    for (int column = 0; column < SheetLayout::kGlyphSize; ++column) {
-      const SheetColour paper = column < writtenColumns ? kSheetPaper : kSheetUnwrittenPaper;
+       glyph.dropped ? kSheetDroppedFrame : kSheetFrame);
+  for (int line = 1; line <= layout_.PageLines(); ++line) {
+    Fill(cellX + layout_.FrameX(), layout_.PageLineY(line), layout_.FrameWidth(), 1,
+         kSheetPageLine);
+    Fill(cellX + layout_.GlyphX(), layout_.PageLineY(line), layout_.Unit(layout_.glyphWidth), 1,
+         kSheetPageGap);
+  }
+  for (int row = 0; row < layout_.glyphHeight; ++row) {
+    for (int column = 0; column < layout_.glyphWidth; ++column) {
+      const bool ink = column < view.width && row < view.height && view.Ink(column, row);
+      const SheetColour paper = column < glyph.writtenColumns ? kSheetPaper : kSheetUnwrittenPaper;
       Fill(cellX + layout_.PixelX(column), layout_.PixelY(row), layout_.Unit(1), layout_.Unit(1),
-           HasInk(record, column, row) ? kSheetInk : paper);
+           ink ? kSheetInk : paper);
     }
   }
 }
@@ -99,11 +106,15 @@ void SheetPainter::Fill(int x, int y, int width, int height, uint8_t colour) {
   }
 }
 
-int LongestCodeLabel(const GlyphStore &store) {
+void FitLayout(const SheetGlyphs &glyphs, SheetLayout &layout) {
   std::size_t longest = 1;
-  for (uint32_t i = 0; i < store.Count(); ++i) {
-    const GlyphRecord &record = store.Element(i);
-    longest = std::max({longest, HexCode(record.jisCode).size(), HexCode(record.sjisCode).size()});
+  layout.glyphWidth = 1;
+  layout.glyphHeight = 1;
+  for (uint32_t i = 0; i < glyphs.Count(); ++i) {
+    const SheetGlyph glyph = glyphs.At(i);
+    longest = std::max({longest, HexCode(glyph.glyph.code).size(), HexCode(glyph.sjisCode).size()});
+    layout.glyphWidth = std::max(layout.glyphWidth, glyph.glyph.width);
+    layout.glyphHeight = std::max(layout.glyphHeight, glyph.glyph.height);
   }
-  return static_cast<int>(longest);
+  layout.labelDigits = static_cast<int>(longest);
 }

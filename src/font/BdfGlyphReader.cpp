@@ -305,20 +305,24 @@ private:
     for (const TextGlyph &glyph : text_) {
       const std::string glyphText = "glyph " + glyph.name;
       if (!glyph.encoding) {
-        reading.leftOut.push_back({glyph.line, glyphText + " has no ENCODING line; left out"});
+        reading.leftOut.push_back(
+            {glyph.line, glyphText + " has no ENCODING line; left out", glyph.name});
         continue;
       }
       const int32_t value = *glyph.encoding;
       if (value < 0) {
-        reading.leftOut.push_back({glyph.line, glyphText + " has ENCODING " +
-                                                   std::to_string(value) +
-                                                   " (outside the font's encoding); left out"});
+        reading.leftOut.push_back({glyph.line,
+                                   glyphText + " has ENCODING " + std::to_string(value) +
+                                       " (outside the font's encoding); left out",
+                                   glyph.name});
         continue;
       }
       const int32_t code = FontCodeOfEncoding(codeSet, value);
       if (code < 0) {
-        reading.leftOut.push_back({glyph.line, glyphText + " (ENCODING " + std::to_string(value) +
-                                                   ") " + NotKeptReason(codeSet) + "; left out"});
+        reading.leftOut.push_back({glyph.line,
+                                   glyphText + " (ENCODING " + std::to_string(value) + ") " +
+                                       NotKeptReason(codeSet) + "; left out",
+                                   glyph.name});
         continue;
       }
       Add(glyph, code, glyphs);

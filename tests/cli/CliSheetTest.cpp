@@ -153,7 +153,7 @@ TEST_P(CliSheetTest, EveryGlyphIsItsBitmapWithItsCodes) {
     const SheetColour frame = IsDropped(sheet, glyph.code) ? kSheetDroppedFrame : kSheetFrame;
     EXPECT_TRUE(image->At(x + layout.FrameX(), y + layout.FrameY()) == Colour(frame))
         << Hex(glyph.code);
-    EXPECT_TRUE(image->At(x + layout.FrameX(), y + layout.PageLineY()) == Colour(kSheetPageLine))
+    EXPECT_TRUE(image->At(x + layout.FrameX(), y + layout.PageLineY(1)) == Colour(kSheetPageLine))
         << Hex(glyph.code);
     EXPECT_EQ(
         ReadLabel(*image, layout, x + layout.LabelX(), y + layout.JisLabelY(), kSheetJisLabel),
