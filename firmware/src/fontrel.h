@@ -72,14 +72,15 @@ void fontrel_missing_glyph(fontrel_glyph *glyph, uint8_t size);
 
 /* A subset font, as `fontrel-cli subset --name NAME` writes it: `count` sorted Unicode values,
    count + 1 column starts (glyph i is columns starts[i] to starts[i + 1] - 1), and the glyph
-   bytes in arrays of 2^chunk_shift glyphs each. Make one with FONTREL_SUBSET(NAME). */
+   bytes in arrays of FONTREL_SUBSET_CHUNK glyphs each (chunks[i / 256] holds glyph i, from the
+   column starts[i & ~255]). Make one with FONTREL_SUBSET(NAME). */
+#define FONTREL_SUBSET_CHUNK 256u
 typedef struct {
   const uint16_t *codes;
   const uint16_t *starts;
   const uint8_t *const *chunks;
   uint16_t count;
   uint8_t height;
-  uint8_t chunk_shift;
 } fontrel_subset;
 
 /* The subset's descriptor, from the arrays and macros of its header. It refuses to compile when
@@ -89,7 +90,7 @@ typedef struct {
     NAME##_codes, NAME##_starts, NAME##_chunks,                                                    \
         (uint16_t)(NAME##_COUNT +                                                                  \
                    0 * sizeof(char[NAME##_MSB_TOP == FONTREL_BIT_ORDER_MSB_TOP ? 1 : -1])),        \
-        NAME##_HEIGHT, NAME##_CHUNK_SHIFT                                                          \
+        NAME##_HEIGHT                                                                              \
   }
 
 /* Finds the glyph of a Unicode value; 0 when the subset lacks it. */

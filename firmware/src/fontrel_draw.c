@@ -2,64 +2,94 @@
 #include "fontrel.h"
 #include "fontrel_bits.h"
 
-/* `set` lights ink, `clear` darkens it: with invert 0xFF, ((b ^ invert) | ink) ^ invert is
-   b & ~ink, so both modes run the same loop. */
-#define FONTREL_PUT(destination, ink, invert)                                                      \
-  (*(destination) = (uint8_t)(((*(destination) ^ (invert)) | (ink)) ^ (invert)))
+/* The column loop is kept a function of its own: inlined into its caller, it runs out of
+   registers on AVR and runs at half speed. */
+#if defined(__GNUC__)
+#define FONTREL_NOINLINE __attribute__((noinline))
+#else
+#define FONTREL_NOINLINE
+#endif
 
-/* One band of a glyph: n column bytes onto the page row `upper` (the band's top lands there) and,
-   when the band straddles two pages, onto `lower`. Either row may be absent (clipped). */
-static void draw_band(uint8_t *upper, uint8_t *lower, const uint8_t *source, uint8_t n,
-                      fontrel_factor factor, uint8_t invert, uint8_t in_program_memory) {
-  do {
-    const uint8_t ink = in_program_memory ? FONTREL_PGM_BYTE(source) : *source;
-    const uint16_t product = (uint16_t)((unsigned int)ink * factor);
-    ++source;
-    if (upper) {
-      FONTREL_PUT(upper, FONTREL_UPPER_PART(product), invert);
-      ++upper;
-    }
-    if (lower) {
-      FONTREL_PUT(lower, FONTREL_LOWER_PART(product), invert);
-      ++lower;
-    }
-  } while (--n);
-}
+/* One band of a glyph: n column bytes onto two page rows, the band's top part onto `upper`, the
+   rest (when it straddles two pages) onto `lower`. One loop for each source and mode: on AVR a
+   test inside the loop would cost a fifth of its time. */
+#define FONTREL_BAND_LOOP(name, LOAD, PUT)                                                         \
+  FONTREL_NOINLINE static void name(uint8_t *upper, uint8_t *lower, const uint8_t *source,        \
+                                    uint8_t n, fontrel_factor factor) {                           \
+    do {                                                                                           \
+      const uint16_t product = (uint16_t)(LOAD(source) * factor);                                 \
+      *upper = (uint8_t)(*upper PUT FONTREL_UPPER_PART(product));                                  \
+      ++upper;                                                                                     \
+      *lower = (uint8_t)(*lower PUT FONTREL_LOWER_PART(product));                                  \
+      ++lower;                                                                                     \
+    } while (--n);                                                                                 \
+  }
+#define FONTREL_FROM_PROGRAM(source) fontrel_pgm_next(&(source))
+#define FONTREL_FROM_RAM(source) (*(source)++)
+/* `set` lights ink, `clear` darkens it. */
+#define FONTREL_SET_INK |
+#define FONTREL_CLEAR_INK &~
+FONTREL_BAND_LOOP(set_from_program, FONTREL_FROM_PROGRAM, FONTREL_SET_INK)
+FONTREL_BAND_LOOP(clear_from_program, FONTREL_FROM_PROGRAM, FONTREL_CLEAR_INK)
+FONTREL_BAND_LOOP(set_from_ram, FONTREL_FROM_RAM, FONTREL_SET_INK)
+FONTREL_BAND_LOOP(clear_from_ram, FONTREL_FROM_RAM, FONTREL_CLEAR_INK)
+
+typedef void (*band_fn)(uint8_t *upper, uint8_t *lower, const uint8_t *source, uint8_t n,
+                        fontrel_factor factor);
 
 uint8_t fontrel_draw_glyph(const fontrel_panel *panel, int16_t x, int16_t y,
                            const fontrel_glyph *glyph, uint8_t mode) {
   const uint8_t width = glyph->width;
-  const int16_t panel_pages = panel->height > 0 ? panel->height / 8 : 0;
+  const int16_t panel_width = panel->width;
   /* Floor division by 8 that holds for negative y too. */
   const uint8_t shift = (uint8_t)((uint16_t)y & 7u);
   int16_t page = (int16_t)((y - shift) / 8);
-  const fontrel_factor factor = FONTREL_FACTOR(shift);
-  const uint8_t invert = mode == FONTREL_CLEAR ? 0xFF : 0;
+  int16_t pages_below;
+  band_fn band;
   const uint8_t *source = glyph->bits;
+  uint8_t *row;
+  /* Where the part of a band that falls off the panel goes. */
+  uint8_t off_panel[FONTREL_MAX_HEIGHT];
   uint8_t first = 0;
-  uint8_t last = width;
-  uint8_t band;
+  uint8_t count = width;
+  uint8_t pages = glyph->pages;
 
-  if (width == 0 || panel->width <= 0 || x >= panel->width || x <= -(int16_t)width)
+  if (width == 0 || panel_width <= 0 || panel->height < 8 || x >= panel_width ||
+      x <= -(int16_t)width)
     return width;
-  if (x < 0)
+  if (x < 0) {
     first = (uint8_t)-x;
-  if (x > panel->width - width)
-    last = (uint8_t)(panel->width - x);
+    count = (uint8_t)(count - first);
+  }
+  if (x > panel_width - width)
+    count = (uint8_t)(panel_width - x - first);
+  if (count > FONTREL_MAX_HEIGHT)
+    count = FONTREL_MAX_HEIGHT;
+  /* Pages from the glyph's first to the panel's last; bands that start below it are not drawn. */
+  pages_below = (int16_t)(panel->height / 8 - page);
+  if (pages_below <= 0 || page < -(int16_t)pages)
+    return width;
+  if (pages_below < pages)
+    pages = (uint8_t)pages_below;
+  if (glyph->in_program_memory)
+    band = mode == FONTREL_CLEAR ? clear_from_program : set_from_program;
+  else
+    band = mode == FONTREL_CLEAR ? clear_from_ram : set_from_ram;
   source += first;
-  for (band = 0; band < glyph->pages; ++band, ++page, source += width) {
-    const uint16_t column = (uint16_t)(x + first);
-    uint8_t *upper = 0;
-    uint8_t *lower = 0;
-    if (page >= panel_pages)
-      break;
+  row = panel->bytes + (uint16_t)(x + first);
+  if (page > 0)
+    row += (uint16_t)page * (uint16_t)panel_width;
+  for (; pages; --pages, ++page, --pages_below, source += width) {
+    uint8_t *const upper = page >= 0 ? row : off_panel;
+    uint8_t *lower = off_panel;
     if (page >= 0)
-      upper = panel->bytes + (uint16_t)page * (uint16_t)panel->width + column;
-    if (shift && page + 1 >= 0 && page + 1 < panel_pages)
-      lower = panel->bytes + (uint16_t)(page + 1) * (uint16_t)panel->width + column;
-    if (upper || lower)
-      draw_band(upper, lower, source, (uint8_t)(last - first), factor, invert,
-                glyph->in_program_memory);
+      row += panel_width;
+    /* Aligned, a band's lower part is empty: written onto its upper row, it changes nothing. */
+    if (shift == 0)
+      lower = upper;
+    else if (pages_below > 1 && page >= -1)
+      lower = row;
+    band(upper, lower, source, count, FONTREL_FACTOR(shift));
   }
   return width;
 }
