@@ -7,7 +7,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev fonts-ipafont-gothic
   libpng-dev
-  xfonts-shinonome pcf2bdf
+  xfonts-shinonome xfonts-efont-unicode pcf2bdf locales
   xvfb xdotool x11-utils imagemagick
   clang libclang-rt-14-dev valgrind clang-format
 )
