@@ -7,30 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
 
 namespace {
-
-// The double-byte characters of glibc's SHIFT_JIS charmap ("<U4E9C>     /x88/x9f     name"), a
-// source apart from the C library's converter the built-in mapping is made from: Shift_JIS code
-// to Unicode value.
-std::map<int32_t, int32_t> CharmapDoubleBytes() {
-  std::ifstream charmap(FONTREL_SHIFT_JIS_CHARMAP);
-  std::map<int32_t, int32_t> unicodeOfSjis;
-  std::string line;
-  while (std::getline(charmap, line)) {
-    unsigned unicode = 0;
-    unsigned lead = 0;
-    unsigned trail = 0;
-    if (std::sscanf(line.c_str(), "<U%x> /x%2x/x%2x", &unicode, &lead, &trail) == 3) {
-      unicodeOfSjis[static_cast<int32_t>(lead << 8 | trail)] = static_cast<int32_t>(unicode);
-    }
-  }
-  return unicodeOfSjis;
-}
 
 // The JIS X 0208 mapping text in its published form (Shift_JIS, JIS, Unicode), Shift_JIS order.
 std::string MappingText(const std::map<int32_t, int32_t> &unicodeOfSjis) {
