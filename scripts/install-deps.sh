@@ -21,7 +21,7 @@ package=(scdoc librsvg2-bin dpkg-dev file)
 # package.
 test=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xfonts-shinonome pcf2bdf
+  xfonts-shinonome xfonts-efont-unicode pcf2bdf locales
   xvfb xdotool x11-utils imagemagick
   clang libclang-rt-14-dev valgrind clang-format
   lintian man-db desktop-file-utils appstream

@@ -2,7 +2,6 @@
 #include "cli/ErrorReport.h"
 #include "cli/ExitCode.h"
 #include "cli/FontInput.h"
-#include "cli/GlyphFate.h"
 #include "cli/OutputWriting.h"
 #include "cli/PalettePng.h"
 #include "cli/SheetPainter.h"
@@ -34,8 +33,8 @@ bool WriteSheet(const std::string &path, const GlyphStore &store, SheetLayout la
     ReportError(path, "too many glyphs for one PNG at this scale");
     return false;
   }
-  const std::vector<GlyphFate> fates = DecideGlyphFates(store, FindOutputCoverage(store));
-  SheetPainter painter(store, fates, layout);
+  const FontPlacement placement = PlaceGlyphs(store);
+  SheetPainter painter(store, placement, layout);
   return WriteOutputFile(path, [&](std::FILE *out) {
     std::string error;
     const bool written = WritePalettePng(

@@ -18,9 +18,9 @@ bool HasInk(const GlyphRecord &record, int column, int row) {
 
 } // namespace
 
-SheetPainter::SheetPainter(const GlyphStore &store, const std::vector<GlyphFate> &fates,
+SheetPainter::SheetPainter(const GlyphStore &store, const FontPlacement &placement,
                            SheetLayout layout)
-    : store_(store), fates_(fates), layout_(layout),
+    : store_(store), placement_(placement), layout_(layout),
       margin_(static_cast<std::size_t>(layout.Width()), kSheetBackground),
       band_(static_cast<std::size_t>(layout.Width()) *
             static_cast<std::size_t>(layout.CellHeight())) {}
@@ -51,20 +51,21 @@ void SheetPainter::PaintBand(int64_t band) {
 
 void SheetPainter::PaintCell(uint32_t index, int cellX) {
   const GlyphRecord &record = store_.Element(index);
-  PaintGlyph(record, fates_[index], cellX);
+  PaintGlyph(record, placement_.records[index].destination, cellX);
   PaintLabel(record.jisCode, cellX, layout_.JisLabelY(), kSheetJisLabel);
   PaintLabel(record.sjisCode, cellX, layout_.SjisLabelY(), kSheetShiftJisLabel);
 }
 
-void SheetPainter::PaintGlyph(const GlyphRecord &record, GlyphFate fate, int cellX) {
-  const uint8_t frame = IsDropped(fate) ? kSheetDroppedFrame : kSheetFrame;
+void SheetPainter::PaintGlyph(const GlyphRecord &record, GlyphDestination destination, int cellX) {
+  const uint8_t frame = IsDropped(destination) ? kSheetDroppedFrame : kSheetFrame;
   Fill(cellX + layout_.FrameX(), layout_.FrameY(), layout_.FrameWidth(), layout_.FrameHeight(),
        frame);
   Fill(cellX + layout_.FrameX(), layout_.PageLineY(), layout_.FrameWidth(), 1, kSheetPageLine);
   Fill(cellX + layout_.GlyphX(), layout_.PageLineY(), layout_.Unit(SheetLayout::kGlyphSize), 1,
        kSheetPageGap);
   // The header keeps columns 0-5 only; their neighbours show on a paper of their own.
-  const int writtenColumns = fate == GlyphFate::InHeader ? 6 : SheetLayout::kGlyphSize;
+  const int writtenColumns =
+      destination == GlyphDestination::HeaderLine ? kHeaderColumns : SheetLayout::kGlyphSize;
   for (int row = 0; row < SheetLayout::kGlyphSize; ++row) {
     for (int column = 0; column < SheetLayout::kGlyphSize; ++column) {
       const SheetColour paper = column < writtenColumns ? kSheetPaper : kSheetUnwrittenPaper;

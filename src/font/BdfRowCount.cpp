@@ -1,4 +1,4 @@
-#include "cli/BitmapRowCount.h"
+#include "font/BdfRowCount.h"
 
 #include "framework/TextLineReader.h"
 
