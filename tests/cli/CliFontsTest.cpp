@@ -4,6 +4,7 @@
 #include "cli/BdfText.h"
 #include "cli/CliRunner.h"
 #include "cli/CoreOutputs.h"
+#include "cli/JsonValue.h"
 #include "cli/TempFolder.h"
 #include "font/BdfReader.h"
 
@@ -150,6 +151,33 @@ TEST(CliFontsTest, InfoCountsTheGlyphsOfEveryFont) {
     EXPECT_NE(result.out.find(std::string("\n") + c.glyphsLine + "\n"), std::string::npos)
         << result.out.substr(0, 200);
   }
+}
+
+// info of a font of another size: its shape in the glyph model, and what the reading left out.
+TEST(CliFontsTest, InfoOfSixteenDotsGivesItsPages) {
+  TempFolder folder;
+  const CliResult result = RunCli({"info", TestFontPath("b16.bdf"), "--json"}, folder.Path());
+  ASSERT_EQ(result.exitCode, 0);
+  const std::optional<JsonValue> json = ParseJson(result.out);
+  ASSERT_TRUE(json);
+  EXPECT_EQ((*json)["glyphs"].number, 7038);
+  EXPECT_EQ((*json)["fullWidth"].number, 6645);
+  EXPECT_EQ((*json)["halfWidth"].number, 393);
+  EXPECT_EQ((*json)["height"].number, 16);
+  EXPECT_EQ((*json)["pages"].number, 2);
+  EXPECT_EQ((*json)["widths"].Numbers(), (std::vector<int32_t>{16, 8}));
+  EXPECT_EQ((*json)["firstCode"].number, 0);
+  EXPECT_EQ((*json)["lastCode"].number, 0x7426);
+  EXPECT_EQ((*json)["leftOut"].items.size(), 24618u - 7038u);
+  EXPECT_EQ((*json)["leftOut"].items[0]["glyph"].text, "U+00A0");
+
+  const CliResult text = RunCli({"info", TestFontPath("shnmk16.bdf")}, folder.Path());
+  EXPECT_EQ(text.out,
+            "font: " + TestFontPath("shnmk16.bdf") +
+                "\nglyphs: 6879 (full-width 6879, half-width 0)\ncodes: 2121-7426\nsize:\n"
+                "  full-width: 16×16, 2 pages of 16 column bytes, 32 bytes a glyph\n"
+                "header, binary: 12-dot glyphs only, so neither holds this font (use "
+                "`subset` or `render`)\n");
 }
 
 TEST(CliFontsTest, UnicodeFontSaysHowItsCodesWereRead) {
