@@ -6,7 +6,8 @@ packages=(
   build-essential cmake ninja-build pkg-config ccache
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev fonts-ipafont-gothic
-  libpng-dev
+  libpng-dev libcli11-dev nlohmann-json3-dev
+  gcc-avr avr-libc binutils-avr
   xfonts-shinonome pcf2bdf
   xvfb xdotool x11-utils imagemagick
   clang libclang-rt-14-dev valgrind clang-format

@@ -1,4 +1,5 @@
 #include "cli/Command.h"
+#include "cli/CommonArguments.h"
 #include "cli/ErrorReport.h"
 #include "cli/ExitCode.h"
 #include "cli/FontInput.h"
@@ -6,27 +7,20 @@
 #include "cli/OutputWriting.h"
 #include "cli/PalettePng.h"
 #include "cli/SheetPainter.h"
-#include "cli/Usage.h"
 
 #include <cstdint>
-#include <optional>
+#include <memory>
 
 namespace {
 
 constexpr int kDefaultScale = 2;
 constexpr int kLargestScale = 16;
 
-std::optional<int> ParseScale(const std::string &text) {
-  if (text.empty() || text.size() > 2 ||
-      text.find_first_not_of("0123456789") != std::string::npos) {
-    return std::nullopt;
-  }
-  const int scale = std::stoi(text);
-  if (scale < 1 || scale > kLargestScale) {
-    return std::nullopt;
-  }
-  return scale;
-}
+struct SheetArguments {
+  std::string font;
+  std::string output;
+  int scale = kDefaultScale;
+};
 
 bool WriteSheet(const std::string &path, const GlyphStore &store, SheetLayout layout) {
   const int64_t height = layout.Height(store.Count());
@@ -48,32 +42,43 @@ bool WriteSheet(const std::string &path, const GlyphStore &store, SheetLayout la
   });
 }
 
-int RunSheet(const CommandArguments &arguments) {
-  SheetLayout layout;
-  layout.scale = kDefaultScale;
-  if (arguments.Has("--scale")) {
-    const std::optional<int> scale = ParseScale(arguments.options.at("--scale"));
-    if (!scale) {
-      return UsageError("sheet: --scale takes a whole number from 1 to 16");
-    }
-    layout.scale = *scale;
+int RunSheet(const SheetArguments &arguments) {
+  if (!OutputIsNoInput(arguments.output, {arguments.font})) {
+    return kExitFailure;
   }
+  SheetLayout layout;
+  layout.scale = arguments.scale;
   GlyphStore store;
-  if (!LoadFont(arguments.operands[0], store)) {
+  if (!LoadFont(arguments.font, store)) {
     return kExitFailure;
   }
   layout.labelDigits = LongestCodeLabel(store);
-  return WriteSheet(arguments.operands[1], store, layout) ? kExitSuccess : kExitFailure;
+  return WriteSheet(arguments.output, store, layout) ? kExitSuccess : kExitFailure;
+}
+
+std::string CheckScale(const std::string &text) {
+  const bool valid = !text.empty() && text.size() <= 2 &&
+                     text.find_first_not_of("0123456789") == std::string::npos &&
+                     std::stoi(text) >= 1 && std::stoi(text) <= kLargestScale;
+  return valid ? "" : "'" + text + "' is not a whole number from 1 to 16";
+}
+
+std::function<int()> DefineSheet(CLI::App &command) {
+  auto arguments = std::make_shared<SheetArguments>();
+  AddFontOperand(command, arguments->font);
+  AddOutputOperand(command, arguments->output, "OUT.png", "the picture");
+  command
+      .add_option("--scale", arguments->scale, "pixels per glyph pixel, 1 to 16 (2 if not given)")
+      ->type_name("N")
+      ->check(CLI::Validator(CheckScale, "", "scale"));
+  return [arguments] { return RunSheet(*arguments); };
 }
 
 } // namespace
 
 const Command kSheetCommand = {
     "sheet",
-    "FONT.bdf OUT.png [--scale N]",
     "every glyph as the display gets it, on a PNG",
-    {{"--scale", true}},
-    2,
-    2,
-    RunSheet,
+    "fontrel-cli sheet shnmk12.bdf kanji.png --scale 3",
+    DefineSheet,
 };

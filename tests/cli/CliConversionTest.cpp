@@ -23,6 +23,20 @@ std::string WriteBothFonts(const TempFolder &folder) {
   return path;
 }
 
+// Standard error holds nothing but warnings, one a line: what an output loses of the font.
+bool OnlyWarnings(const std::string &err) {
+  const std::string warning = "fontrel-cli: warning: ";
+  std::size_t start = 0;
+  while (start < err.size()) {
+    const std::size_t end = err.find('\n', start);
+    if (end == std::string::npos || err.compare(start, warning.size(), warning) != 0) {
+      return false;
+    }
+    start = end + 1;
+  }
+  return true;
+}
+
 class CliConversionTest : public testing::TestWithParam<std::string> {
 protected:
   std::string FontPath() const {
@@ -43,7 +57,8 @@ TEST_P(CliConversionTest, HeaderEqualsTheCoreWriters) {
   const CliResult result = RunCli({"header", font, "out.h"}, folder_.Path());
 
   EXPECT_EQ(result.exitCode, 0) << result.err;
-  EXPECT_EQ(result.out + result.err, "");
+  EXPECT_EQ(result.out, "");
+  EXPECT_TRUE(OnlyWarnings(result.err)) << result.err;
   EXPECT_EQ(ReadFileBytes(folder_ / "out.h"), expected);
 }
 
@@ -55,7 +70,8 @@ TEST_P(CliConversionTest, BinaryEqualsTheCoreWriters) {
   const CliResult result = RunCli({"binary", font, "out.bin"}, folder_.Path());
 
   EXPECT_EQ(result.exitCode, 0) << result.err;
-  EXPECT_EQ(result.out + result.err, "");
+  EXPECT_EQ(result.out, "");
+  EXPECT_TRUE(OnlyWarnings(result.err)) << result.err;
   EXPECT_EQ(ReadFileBytes(folder_ / "out.bin"), expected);
 }
 
