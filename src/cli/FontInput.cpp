@@ -1,9 +1,9 @@
 #include "cli/FontInput.h"
 
-#include "cli/BitmapRowCount.h"
 #include "cli/ErrorReport.h"
 #include "cli/InputKind.h"
 #include "font/BdfReader.h"
+#include "font/BdfRowCount.h"
 
 #include <cerrno>
 

@@ -1,7 +1,7 @@
 #include "cli/FontWarnings.h"
 
 #include "cli/CodeRanges.h"
-#include "cli/OutputCoverage.h"
+#include "cli/DestinationText.h"
 
 #include <algorithm>
 
@@ -26,10 +26,10 @@ std::vector<int32_t> TallGlyphs(const FontReport &report, const std::vector<int3
   return codes;
 }
 
-std::vector<int32_t> DroppedCodes(const FontReport &report, GlyphFate fate) {
+std::vector<int32_t> DroppedCodes(const FontReport &report, GlyphDestination destination) {
   std::vector<int32_t> codes;
   for (const DroppedGlyph &glyph : report.dropped) {
-    if (glyph.fate == fate) {
+    if (glyph.destination == destination) {
       codes.push_back(glyph.code);
     }
   }
@@ -70,7 +70,7 @@ std::vector<std::string> HeaderWarnings(const FontReport &report) {
     warnings.push_back("the header ends at code " + HexCode(endOfLines - 1) + ": " + unwritten +
                        " get no line");
   }
-  AddIfAny(warnings, DroppedCodes(report, GlyphFate::RepeatedCode),
+  AddIfAny(warnings, DroppedCodes(report, GlyphDestination::RepeatedCode),
            "repeated codes, of which only the first glyph is in the header");
   AddIfAny(warnings, report.headerColumnLoss,
            "ink in columns 6-11, which the header does not write");
@@ -85,10 +85,11 @@ std::vector<std::string> BinaryWarnings(const FontReport &report) {
     warnings.emplace_back("has no full-width glyph the binary can hold: the binary is all zero "
                           "bytes");
   }
-  for (const GlyphFate fate :
-       {GlyphFate::BeyondBinaryRows, GlyphFate::NotJisCode, GlyphFate::ShiftJisOrder}) {
-    AddIfAny(warnings, DroppedCodes(report, fate),
-             std::string("not in the binary, ") + FateDescription(fate));
+  for (const GlyphDestination destination :
+       {GlyphDestination::BeyondBinaryRows, GlyphDestination::NotJisCode,
+        GlyphDestination::ShiftJisOrder}) {
+    AddIfAny(warnings, DroppedCodes(report, destination),
+             std::string("not in the binary, ") + DestinationDescription(destination));
   }
   AddIfAny(warnings, report.binaryStrayCodes,
            "not JIS X 0208, each written in the slot of another character");

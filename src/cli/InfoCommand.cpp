@@ -4,6 +4,7 @@
 #include "cli/FontInput.h"
 #include "cli/InfoJson.h"
 #include "cli/InfoText.h"
+#include "font/BdfRowCount.h"
 
 #include <cstdio>
 #include <memory>

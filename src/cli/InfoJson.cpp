@@ -1,5 +1,7 @@
 #include "cli/InfoJson.h"
 
+#include "cli/DestinationText.h"
+
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -26,7 +28,7 @@ Json Binary(const FontReport &report) {
 Json Dropped(const FontReport &report) {
   Json dropped = Json::array();
   for (const DroppedGlyph &glyph : report.dropped) {
-    dropped.push_back({{"code", glyph.code}, {"reason", FateKey(glyph.fate)}});
+    dropped.push_back({{"code", glyph.code}, {"reason", DestinationKey(glyph.destination)}});
   }
   return dropped;
 }

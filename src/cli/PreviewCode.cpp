@@ -1,6 +1,6 @@
 #include "cli/PreviewCode.h"
 
-#include "codes/FontCodeOfUnicode.h"
+#include "codes/FontCodes.h"
 #include "framework/NumberText.h"
 
 namespace {
@@ -80,5 +80,9 @@ std::optional<int32_t> ParsePreviewCode(const std::string &text) {
   if (!unicode) {
     unicode = SingleCharacter(text);
   }
-  return unicode ? FontCodeOfUnicode(*unicode) : std::nullopt;
+  if (!unicode) {
+    return std::nullopt;
+  }
+  const int32_t code = FontCodeOfUnicode(*unicode);
+  return code >= 0 ? std::optional<int32_t>(code) : std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "font/SingleByteHeader.h"
 
+#include "font/GlyphPlacement.h"
+
 #include <charconv>
 #include <cstdint>
 #include <string>
@@ -9,9 +11,8 @@ namespace {
 constexpr const char *kClosing = "};\n#endif\n";
 // A code without a glyph gets 24 zeros, twice as many as a glyph has.
 constexpr const char *kMissingCode = "0,0,0,0,0,0,0,0,0,0,0,0, 0,0,0,0,0,0,0,0,0,0,0,0, ";
-constexpr int32_t kFirstCode = 32;
-constexpr int32_t kEndCode = 224; // one past the last code
-constexpr int kColumns = 6;
+constexpr std::size_t kBytesPerGlyph = 2 * kHeaderColumns;
+constexpr std::size_t kBytesPerBlank = 2 * kBytesPerGlyph;
 
 void AppendNumber(std::string &text, unsigned value, int base) {
   char digits[8];
@@ -21,7 +22,7 @@ void AppendNumber(std::string &text, unsigned value, int base) {
 
 void AppendPresentBytes(std::string &text, const GlyphRecord &record) {
   for (const auto *band : {&record.upperBand, &record.lowerBand}) {
-    for (int c = 0; c < kColumns; ++c) {
+    for (int c = 0; c < kHeaderColumns; ++c) {
       AppendNumber(text, (*band)[c], 10);
       text += ", ";
     }
@@ -38,23 +39,16 @@ std::string Opening(const std::string &arrayName) {
 
 std::string HeaderText(const GlyphStore &store, const std::string &arrayName) {
   std::string text = Opening(arrayName);
-  const uint32_t count = store.Count();
-  uint32_t cursor = 0;
-  for (int32_t code = kFirstCode; code < kEndCode; ++code) {
-    while (cursor < count && store.Element(cursor).jisCode < code) {
-      ++cursor;
-    }
-    if (cursor == count) {
-      break; // no glyph at or above this code: no further lines
-    }
-    const GlyphRecord &record = store.Element(cursor);
-    if (record.jisCode == code) {
-      AppendPresentBytes(text, record);
-    } else {
+  const FontPlacement placement = PlaceGlyphs(store);
+  int32_t code = kHeaderFirstCode;
+  for (const int32_t line : placement.headerLines) {
+    if (line == FontPlacement::kBlankLine) {
       text += kMissingCode;
+    } else {
+      AppendPresentBytes(text, store.Element(static_cast<uint32_t>(line)));
     }
     text += "// ";
-    AppendNumber(text, static_cast<unsigned>(code), 16);
+    AppendNumber(text, static_cast<unsigned>(code++), 16);
     text += '\n';
   }
   text += kClosing;
@@ -82,4 +76,9 @@ bool IsCIdentifier(std::string_view name) {
     }
   }
   return true;
+}
+
+std::size_t SingleByteHeaderArrayBytes(const FontPlacement &placement) {
+  const auto blanks = static_cast<std::size_t>(placement.HeaderBlankLines());
+  return (placement.headerLines.size() - blanks) * kBytesPerGlyph + blanks * kBytesPerBlank;
 }

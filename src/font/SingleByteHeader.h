@@ -1,7 +1,9 @@
 #pragma once
 
+#include "font/GlyphPlacement.h"
 #include "font/GlyphStore.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -18,3 +20,6 @@ void WriteSingleByteHeader(const GlyphStore &store, std::FILE *out,
 
 // True for a C identifier: a letter or "_", then letters, digits and "_".
 bool IsCIdentifier(std::string_view name);
+
+// The size of the header's array: 12 bytes a glyph, 24 for a code without one.
+std::size_t SingleByteHeaderArrayBytes(const FontPlacement &placement);

@@ -63,7 +63,8 @@ const PreviewCase kPreviewCases[] = {
     {"LetterThatIsAHexDigit", "shnm6x12r.bdf", "A", "JIS:a, SJIS:a", 0xa},
     {"Character", "shnm6x12r.bdf", "z", "JIS:7a, SJIS:7a", 0x7a},
     {"UnicodeNotation", "shnm6x12r.bdf", "U+007A", "JIS:7a, SJIS:7a", 0x7a},
-    {"YenSignOfJisX0201", "shnm6x12r.bdf", "\xc2\xa5", "JIS:5c, SJIS:5c", 0x5c},
+    {"KanjiCharacter", "shnmk12.bdf", "\xe4\xba\x9c", "JIS:3021, SJIS:889f", 0x3021},
+    {"KanjiUnicodeNotation", "shnmk12.bdf", "u+4e9c", "JIS:3021, SJIS:889f", 0x3021},
     {"HalfWidthKatakana", "shnm6x12r.bdf", "\xef\xbd\xb1", "JIS:b1, SJIS:b1", 0xb1},
 };
 

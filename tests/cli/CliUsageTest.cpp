@@ -99,6 +99,14 @@ const UsageCase kUsageCases[] = {
      {"sheet", "font.bdf", "out.png", "--scale", "-1"},
      "fontrel-cli: sheet: --scale: '-1' is not a whole number from 1 to 16",
      "sheet"},
+    {"SheetRangeBackwards",
+     {"sheet", "font.bdf", "out.png", "--range=307e-3021"},
+     "fontrel-cli: sheet: --range: '307e-3021' is not FIRST-LAST or one CODE, in hexadecimal",
+     "sheet"},
+    {"SheetRangeNotHexadecimal",
+     {"sheet", "font.bdf", "out.png", "--range", "kanji"},
+     "fontrel-cli: sheet: --range: 'kanji' is not FIRST-LAST or one CODE, in hexadecimal",
+     "sheet"},
     {"HeaderNameNotAnIdentifier",
      {"header", "font.bdf", "out.h", "--name", "2fonts"},
      "fontrel-cli: header: --name: '2fonts' is not a C identifier",
@@ -175,7 +183,9 @@ const HelpCase kHelpCases[] = {
      "Usage: fontrel-cli table TABLE.txt [OUT]"},
     {"Preview", {"preview", "--help"}, "Usage: fontrel-cli preview FONT.bdf CODE"},
     {"Info", {"info", "-h"}, "Usage: fontrel-cli info FONT.bdf [--json]"},
-    {"Sheet", {"sheet", "--help"}, "Usage: fontrel-cli sheet FONT.bdf OUT.png [--scale N]"},
+    {"Sheet",
+     {"sheet", "--help"},
+     "Usage: fontrel-cli sheet FONT.bdf OUT.png [--scale N] [--range FIRST-LAST]"},
 };
 
 class CliHelpCaseTest : public testing::TestWithParam<HelpCase> {};
