@@ -23,5 +23,6 @@ const Command kBinaryCommand = {
     "binary",
     "258048-byte binary of the full-width glyphs in Shift_JIS order",
     "fontrel-cli binary shnmk12.bdf kanji.bin",
+    nullptr,
     DefineBinary,
 };

@@ -14,6 +14,9 @@ struct Command {
   const char *name;
   const char *summary;
   const char *example; // one whole command line, shown at the end of the command's help
+  // The usage line's arguments where the declarations cannot say them (alternative forms);
+  // nullptr for those the declarations give.
+  const char *synopsis;
   std::function<int()> (*define)(CLI::App &command);
 };
 

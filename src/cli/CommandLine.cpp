@@ -36,8 +36,17 @@ bool IsCommandName(const std::string &name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+std::string SynopsisOf(const CLI::App &command) {
+  for (const Command *candidate : AllCommands()) {
+    if (command.get_name() == candidate->name && candidate->synopsis != nullptr) {
+      return candidate->synopsis;
+    }
+  }
+  return DeclaredSynopsis(command);
+}
+
 int PrintHelp(const CLI::App &app) {
-  std::fputs(HelpText(app).c_str(), stdout);
+  std::fputs(HelpText(app, SynopsisOf).c_str(), stdout);
   return kExitSuccess;
 }
 
@@ -73,7 +82,7 @@ int RunCommandLine(int argc, char **argv) {
   program.require_subcommand(0, 1);
 
   if (argc < 2) {
-    std::fputs(HelpText(program).c_str(), stderr);
+    std::fputs(HelpText(program, SynopsisOf).c_str(), stderr);
     return kExitUsage;
   }
   const std::string first = argv[1];

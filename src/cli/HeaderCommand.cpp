@@ -41,5 +41,6 @@ const Command kHeaderCommand = {
     "header",
     "C header of the half-width glyphs 20-df, one const array in program memory",
     "fontrel-cli header shnm6x12r.bdf font1.h --name KANA",
+    nullptr,
     DefineHeader,
 };

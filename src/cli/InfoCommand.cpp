@@ -41,5 +41,6 @@ const Command kInfoCommand = {
     "info",
     "what the font holds and what each output keeps of it",
     "fontrel-cli info shnmk12.bdf --json",
+    nullptr,
     DefineInfo,
 };

@@ -62,5 +62,6 @@ const Command kPreviewCommand = {
     "preview",
     "the glyph of CODE as the window shows it, '#' ink, '.' paper",
     "fontrel-cli preview shnmk12.bdf 3021",
+    nullptr,
     DefinePreview,
 };

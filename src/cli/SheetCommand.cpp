@@ -125,5 +125,6 @@ const Command kSheetCommand = {
     "sheet",
     "every glyph as the display gets it, on a PNG",
     "fontrel-cli sheet shnmk12.bdf kanji.png --range 3021-307e --scale 3",
+    nullptr,
     DefineSheet,
 };

@@ -4,15 +4,20 @@
 #include "cli/FontInput.h"
 #include "cli/InputKind.h"
 #include "cli/OutputWriting.h"
+#include "codes/JisX0208Mapping.h"
 #include "codes/UnicodeTable.h"
 
 #include <memory>
 
 namespace {
 
+// The output of --builtin without OUT: what the text form names the table of JIS0208.TXT.
+constexpr const char *kBuiltinDefaultOutput = "JIS0208.TXT.bin";
+
 struct TableArguments {
-  std::string table;
+  std::string table; // with --builtin, the first operand is OUT
   std::string output;
+  bool builtin = false;
 };
 
 // Reads the mapping text; a file without any mapping line is no mapping text, whatever it is.
@@ -38,29 +43,49 @@ bool ReadMappingText(const std::string &path, UnicodeTable &table) {
   return true;
 }
 
-int RunTable(const TableArguments &arguments) {
-  const std::string output = arguments.output.empty() ? arguments.table + ".bin" : arguments.output;
-  if (!OutputIsNoInput(output, {arguments.table})) {
-    return kExitFailure;
-  }
-  auto table = std::make_unique<UnicodeTable>();
-  if (!ReadMappingText(arguments.table, *table)) {
-    return kExitFailure;
-  }
+int WriteTable(const UnicodeTable &table, const std::string &output) {
   const bool written = WriteOutputFile(output, [&table](std::FILE *out) {
-    WriteUnicodeTable(*table, out);
+    WriteUnicodeTable(table, out);
     return true;
   });
   return written ? kExitSuccess : kExitFailure;
 }
 
+int RunTable(const TableArguments &arguments) {
+  auto table = std::make_unique<UnicodeTable>();
+  if (arguments.builtin) {
+    FillBuiltinUnicodeTable(*table);
+    return WriteTable(*table, arguments.table.empty() ? kBuiltinDefaultOutput : arguments.table);
+  }
+  const std::string output = arguments.output.empty() ? arguments.table + ".bin" : arguments.output;
+  if (!OutputIsNoInput(output, {arguments.table})) {
+    return kExitFailure;
+  }
+  if (!ReadMappingText(arguments.table, *table)) {
+    return kExitFailure;
+  }
+  return WriteTable(*table, output);
+}
+
 std::function<int()> DefineTable(CLI::App &command) {
   auto arguments = std::make_shared<TableArguments>();
-  command.add_option("TABLE.txt", arguments->table, "the JIS X 0208 mapping text to read")
-      ->required();
+  command.add_option("TABLE.txt", arguments->table, "the JIS X 0208 mapping text to read");
   command.add_option("OUT", arguments->output,
-                     "the table to write (TABLE.txt.bin if not given); - writes it to standard "
-                     "output");
+                     "the table to write (TABLE.txt.bin if not given, " +
+                         std::string(kBuiltinDefaultOutput) +
+                         " with --builtin); - writes it to standard output");
+  command.add_flag("--builtin", arguments->builtin,
+                   "the table of the built-in JIS X 0208 mapping, the same bytes as the table of "
+                   "the mapping text");
+  // Which operands there are depends on --builtin, which CLI11 cannot say by itself.
+  command.parse_complete_callback([arguments] {
+    if (arguments->builtin && !arguments->output.empty()) {
+      throw CLI::ValidationError("--builtin takes no TABLE.txt, only OUT");
+    }
+    if (!arguments->builtin && arguments->table.empty()) {
+      throw CLI::ValidationError("TABLE.txt is required (or --builtin)");
+    }
+  });
   return [arguments] { return RunTable(*arguments); };
 }
 
@@ -70,5 +95,6 @@ const Command kTableCommand = {
     "table",
     "131072-byte Unicode to Shift_JIS table",
     "fontrel-cli table JIS0208.TXT unicode.bin",
+    "TABLE.txt [OUT] | --builtin [OUT]",
     DefineTable,
 };
