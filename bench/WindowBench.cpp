@@ -11,6 +11,7 @@
 #include "framework/ProfileFile.h"
 #include "platform/TestSeam.h"
 #include "platform/WindowHost.h"
+#include "platform/testing/TestInput.h"
 #include "resources/ResourceIds.h"
 #include "resources/Resources.h"
 
