@@ -2,9 +2,9 @@
 // built on the C library (sscanf, strncmp, strcmp over fgets pieces); the writers against the
 // records, positioned by the first record whose code reaches each position.
 #include "FuzzInput.h"
-#include "cli/BitmapRowCount.h"
 #include "codes/JisToSjis.h"
 #include "font/BdfReader.h"
+#include "font/BdfRowCount.h"
 #include "font/MultiByteBinary.h"
 #include "font/SingleByteHeader.h"
 

@@ -7,7 +7,7 @@
 
 StdioFile OpenInput(const std::string &path) {
   // "r" is text mode on Linux; the readers themselves treat CR LF as one line end.
-  StdioFile input(std::fopen(path.c_str(), "r"));
+  StdioFile input = StdioFile::Open(path, "r");
   if (!input) {
     ReportError(path, DescribeFailure("cannot open", errno));
   }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/StdioFile.h"
+#include "files/StdioFile.h"
 #include "font/GlyphStore.h"
 
 #include <string>

@@ -1,23 +1,11 @@
 #include "cli/FontReport.h"
 
-#include "cli/JisCodes.h"
+#include "codes/CodeKinds.h"
+#include "font/SingleByteHeader.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr std::size_t kHeaderBytesPerGlyph = 12;
-constexpr std::size_t kHeaderBytesPerBlank = 24;
-constexpr int kGlyphRows = 12;
-
-bool HasInkPastColumn5(const GlyphRecord &record) {
-  for (std::size_t column = 6; column < 12; ++column) {
-    if (record.upperBand[column] != 0 || record.lowerBand[column] != 0) {
-      return true;
-    }
-  }
-  return false;
-}
 
 void CountWidthsAndCodes(const GlyphStore &store, FontReport &report) {
   report.glyphs = store.Count();
@@ -35,38 +23,33 @@ void CountWidthsAndCodes(const GlyphStore &store, FontReport &report) {
   }
 }
 
-void SortGlyphsByFate(const GlyphStore &store, FontReport &report) {
-  const OutputCoverage coverage = FindOutputCoverage(store);
-  const std::vector<GlyphFate> fates = DecideGlyphFates(store, coverage);
+void SortGlyphsByDestination(const GlyphStore &store, FontReport &report) {
+  const FontPlacement placement = PlaceGlyphs(store);
   for (uint32_t i = 0; i < store.Count(); ++i) {
     const GlyphRecord &record = store.Element(i);
-    switch (fates[i]) {
-    case GlyphFate::InHeader:
+    const GlyphDestination destination = placement.records[i].destination;
+    if (destination == GlyphDestination::HeaderLine) {
       report.headerCodes.push_back(record.jisCode);
-      if (HasInkPastColumn5(record)) {
+      if (HeaderLosesInk(record)) {
         report.headerColumnLoss.push_back(record.jisCode);
       }
-      break;
-    case GlyphFate::InBinary:
+    } else if (destination == GlyphDestination::BinarySlot) {
       report.binaryCodes.push_back(record.jisCode);
       if (!IsJisX0208Code(record.jisCode)) {
         report.binaryStrayCodes.push_back(record.jisCode);
       }
-      break;
-    default:
-      report.dropped.push_back({record.jisCode, fates[i]});
-      break;
+    } else {
+      report.dropped.push_back({record.jisCode, destination});
     }
   }
-  report.headerBlankCodes = coverage.headerBlankCodes;
-  report.headerUnwrittenCodes = coverage.headerUnwrittenCodes;
-  report.headerArrayBytes =
-      report.headerCodes.size() * kHeaderBytesPerGlyph +
-      static_cast<std::size_t>(coverage.headerBlankCodes) * kHeaderBytesPerBlank;
+  report.headerBlankCodes = placement.HeaderBlankLines();
+  report.headerUnwrittenCodes = placement.HeaderUnwrittenCodes();
+  report.headerArrayBytes = SingleByteHeaderArrayBytes(placement);
 }
 
 void FindExcessRows(const GlyphStore &store, const std::vector<int> &rowsPerGlyph,
                     FontReport &report) {
+  constexpr int kGlyphRows = 12;
   const std::size_t count = std::min<std::size_t>(store.Count(), rowsPerGlyph.size());
   for (std::size_t i = 0; i < count; ++i) {
     if (rowsPerGlyph[i] > kGlyphRows) {
@@ -83,7 +66,7 @@ FontReport MakeFontReport(const std::string &file, const GlyphStore &store,
   FontReport report;
   report.file = file;
   CountWidthsAndCodes(store, report);
-  SortGlyphsByFate(store, report);
+  SortGlyphsByDestination(store, report);
   FindExcessRows(store, rowsPerGlyph, report);
   return report;
 }

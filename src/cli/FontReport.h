@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/GlyphFate.h"
+#include "font/GlyphPlacement.h"
 #include "font/GlyphStore.h"
 
 #include <cstddef>
@@ -10,7 +10,7 @@
 
 struct DroppedGlyph {
   int32_t code;
-  GlyphFate fate;
+  GlyphDestination destination;
 };
 
 struct RowExcess {

@@ -1,4 +1,3 @@
-#include "cli/BitmapRowCount.h"
 #include "cli/Command.h"
 #include "cli/ErrorReport.h"
 #include "cli/ExitCode.h"
@@ -6,6 +5,7 @@
 #include "cli/FontReport.h"
 #include "cli/InfoJson.h"
 #include "cli/InfoText.h"
+#include "font/BdfRowCount.h"
 
 #include <cstdio>
 

@@ -1,5 +1,6 @@
 #include "cli/InfoJson.h"
 
+#include "cli/DestinationText.h"
 #include "cli/JsonWriter.h"
 
 namespace {
@@ -53,7 +54,7 @@ void WriteDropped(JsonWriter &json, const FontReport &report) {
     json.Key("code");
     json.Number(glyph.code);
     json.Key("reason");
-    json.String(FateKey(glyph.fate));
+    json.String(DestinationKey(glyph.destination));
     json.EndObject();
   }
   json.EndArray();

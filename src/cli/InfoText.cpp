@@ -1,6 +1,7 @@
 #include "cli/InfoText.h"
 
 #include "cli/CodeRanges.h"
+#include "cli/DestinationText.h"
 
 #include <cstdio>
 
@@ -66,17 +67,18 @@ void AppendBinary(std::string &out, const FontReport &report) {
 void AppendDropped(std::string &out, const FontReport &report) {
   out +=
       Format("dropped, in neither output: %lld\n", static_cast<long long>(report.dropped.size()));
-  for (const GlyphFate fate :
-       {GlyphFate::OutsideHeaderCodes, GlyphFate::RepeatedCode, GlyphFate::BeyondBinaryRows,
-        GlyphFate::NotJisCode, GlyphFate::ShiftJisOrder}) {
+  for (const GlyphDestination destination :
+       {GlyphDestination::OutsideHeaderCodes, GlyphDestination::RepeatedCode,
+        GlyphDestination::BeyondBinaryRows, GlyphDestination::NotJisCode,
+        GlyphDestination::ShiftJisOrder}) {
     std::vector<int32_t> codes;
     for (const DroppedGlyph &glyph : report.dropped) {
-      if (glyph.fate == fate) {
+      if (glyph.destination == destination) {
         codes.push_back(glyph.code);
       }
     }
     if (!codes.empty()) {
-      AppendList(out, FateDescription(fate), CodeRangeTexts(codes));
+      AppendList(out, DestinationDescription(destination), CodeRangeTexts(codes));
     }
   }
 }

@@ -1,10 +1,10 @@
 #include "cli/OutputWriting.h"
 
-#include "cli/AtomicOutputFile.h"
 #include "cli/ErrorReport.h"
+#include "files/AtomicFile.h"
 
 bool WriteOutputFile(const std::string &target, const std::function<bool(std::FILE *)> &write) {
-  AtomicOutputFile output(target);
+  AtomicFile output(target);
   if (!output.Open()) {
     ReportError(target, output.Error());
     return false;

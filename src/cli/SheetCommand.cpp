@@ -1,8 +1,8 @@
+#include "cli/CodeRanges.h"
 #include "cli/Command.h"
 #include "cli/ErrorReport.h"
 #include "cli/ExitCode.h"
 #include "cli/FontInput.h"
-#include "cli/GlyphFate.h"
 #include "cli/OutputWriting.h"
 #include "cli/PalettePng.h"
 #include "cli/SheetPainter.h"
@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kDefaultScale = 2;
 constexpr int kLargestScale = 16;
+constexpr int64_t kLargestPngSide = INT32_MAX;
 
 std::optional<int> ParseScale(const std::string &text) {
   if (text.empty() || text.size() > 2 ||
@@ -28,14 +29,40 @@ std::optional<int> ParseScale(const std::string &text) {
   return scale;
 }
 
-bool WriteSheet(const std::string &path, const GlyphStore &store, SheetLayout layout) {
-  const int64_t height = layout.Height(store.Count());
-  if (height > static_cast<int64_t>(INT32_MAX)) {
+struct CodeRange {
+  int32_t first;
+  int32_t last;
+};
+
+// "3021-307e" or one code "3021", in hexadecimal.
+std::optional<CodeRange> ParseRange(const std::string &text) {
+  const std::size_t dash = text.find('-');
+  const std::optional<int32_t> first = ParseHexCode(text.substr(0, dash));
+  const std::optional<int32_t> last =
+      dash == std::string::npos ? first : ParseHexCode(text.substr(dash + 1));
+  if (!first || !last || *first > *last) {
+    return std::nullopt;
+  }
+  return CodeRange{*first, *last};
+}
+
+bool WriteSheet(const std::string &path, const SheetCells &cells, int scale) {
+  const SheetGrid grid = ArrangeSheet(cells.Codes());
+  SheetLayout layout;
+  layout.scale = scale;
+  layout.glyphWidth = cells.GlyphWidth();
+  layout.glyphHeight = cells.GlyphHeight();
+  layout.columns = grid.columns;
+  layout.labelDigits = cells.LongestLabel();
+  for (const std::string &label : grid.rowLabels) {
+    layout.rowLabelDigits = std::max(layout.rowLabelDigits, static_cast<int>(label.size()));
+  }
+  const int64_t height = layout.Height(grid.Rows());
+  if (height > kLargestPngSide) {
     ReportError(path, "too many glyphs for one PNG at this scale");
     return false;
   }
-  const std::vector<GlyphFate> fates = DecideGlyphFates(store, FindOutputCoverage(store));
-  SheetPainter painter(store, fates, layout);
+  SheetPainter painter(cells, grid, layout);
   return WriteOutputFile(path, [&](std::FILE *out) {
     std::string error;
     const bool written = WritePalettePng(
@@ -49,30 +76,45 @@ bool WriteSheet(const std::string &path, const GlyphStore &store, SheetLayout la
 }
 
 int RunSheet(const CommandArguments &arguments) {
-  SheetLayout layout;
-  layout.scale = kDefaultScale;
+  int scale = kDefaultScale;
   if (arguments.Has("--scale")) {
-    const std::optional<int> scale = ParseScale(arguments.options.at("--scale"));
-    if (!scale) {
+    const std::optional<int> parsed = ParseScale(arguments.options.at("--scale"));
+    if (!parsed) {
       return UsageError("sheet: --scale takes a whole number from 1 to 16");
     }
-    layout.scale = *scale;
+    scale = *parsed;
   }
+  std::optional<CodeRange> range;
+  if (arguments.Has("--range")) {
+    range = ParseRange(arguments.options.at("--range"));
+    if (!range) {
+      return UsageError("sheet: --range takes FIRST-LAST or one CODE, in hexadecimal");
+    }
+  }
+  const std::string &fontPath = arguments.operands[0];
   GlyphStore store;
-  if (!LoadFont(arguments.operands[0], store)) {
+  if (!LoadFont(fontPath, store)) {
     return kExitFailure;
   }
-  layout.labelDigits = LongestCodeLabel(store);
-  return WriteSheet(arguments.operands[1], store, layout) ? kExitSuccess : kExitFailure;
+  SheetCells cells(store);
+  if (range) {
+    cells.KeepRange(range->first, range->last);
+    if (cells.Cells().empty()) {
+      ReportError(fontPath,
+                  "no glyph with a code in " + HexCode(range->first) + "-" + HexCode(range->last));
+      return kExitFailure;
+    }
+  }
+  return WriteSheet(arguments.operands[1], cells, scale) ? kExitSuccess : kExitFailure;
 }
 
 } // namespace
 
 const Command kSheetCommand = {
     "sheet",
-    "FONT.bdf OUT.png [--scale N]",
+    "FONT.bdf OUT.png [--scale N] [--range FIRST-LAST]",
     "every glyph as the display gets it, on a PNG",
-    {{"--scale", true}},
+    {{"--scale", true}, {"--range", true}},
     2,
     2,
     RunSheet,

@@ -1,5 +1,7 @@
 #include "font/MultiByteBinary.h"
 
+#include "font/GlyphPlacement.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -11,20 +13,6 @@ struct FreeDeleter {
   void operator()(uint8_t *bytes) const { std::free(bytes); }
 };
 
-// The file offset of a position's slot, or -1 for a position without a slot.
-long SlotOffset(int32_t position) {
-  if (position >= kMultiByteFirstRangeBegin && position < kMultiByteFirstRangeEnd) {
-    return (position - kMultiByteFirstRangeBegin) * static_cast<long>(kMultiByteSlotSize);
-  }
-  if (position >= kMultiByteSecondRangeBegin && position < kMultiByteSecondRangeEnd) {
-    const long firstRangeSize = (kMultiByteFirstRangeEnd - kMultiByteFirstRangeBegin) *
-                                static_cast<long>(kMultiByteSlotSize);
-    return firstRangeSize +
-           (position - kMultiByteSecondRangeBegin) * static_cast<long>(kMultiByteSlotSize);
-  }
-  return -1;
-}
-
 } // namespace
 
 void WriteMultiByteBinary(const GlyphStore &store, std::FILE *out) {
@@ -34,22 +22,15 @@ void WriteMultiByteBinary(const GlyphStore &store, std::FILE *out) {
   if (!file) {
     throw std::bad_alloc();
   }
-  // The positions are walked in ascending order with one forward cursor over the store, which at
-  // each position stops at the first record whose Shift_JIS code is not below it. So a record is
-  // written exactly when its code is above the codes of all records before it (later equal or
-  // lower codes are passed over) and its code is a position with a slot.
-  int64_t highestSoFar = INT64_MIN;
-  for (uint32_t index = 0; index < store.Count(); ++index) {
-    const GlyphRecord &record = store.Element(index);
-    if (record.sjisCode <= highestSoFar) {
-      continue;
-    }
-    highestSoFar = record.sjisCode;
-    const long offset = SlotOffset(record.sjisCode);
-    if (offset >= 0) {
-      std::memcpy(file.get() + offset, record.upperBand.data(), 12);
-      std::memcpy(file.get() + offset + 12, record.lowerBand.data(), 12);
-    }
-  }
+  WalkBinarySlots(
+      store,
+      [&store, &file](uint32_t index, int32_t offset) {
+        const GlyphRecord &record = store.Element(index);
+        uint8_t *slot = file.get() + offset;
+        std::memcpy(slot, record.upperBand.data(), record.upperBand.size());
+        std::memcpy(slot + record.upperBand.size(), record.lowerBand.data(),
+                    record.lowerBand.size());
+      },
+      [](uint32_t) {});
   std::fwrite(file.get(), 1, kMultiByteFileSize, out);
 }

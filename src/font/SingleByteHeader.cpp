@@ -1,5 +1,7 @@
 #include "font/SingleByteHeader.h"
 
+#include "font/GlyphPlacement.h"
+
 #include <charconv>
 #include <cstdint>
 #include <string>
@@ -12,9 +14,8 @@ constexpr const char *kOpening =
 constexpr const char *kClosing = "};\n#endif\n";
 // A code without a glyph gets 24 zeros, twice as many as a glyph has.
 constexpr const char *kMissingCode = "0,0,0,0,0,0,0,0,0,0,0,0, 0,0,0,0,0,0,0,0,0,0,0,0, ";
-constexpr int32_t kFirstCode = 32;
-constexpr int32_t kEndCode = 224; // one past the last code
-constexpr int kColumns = 6;
+constexpr std::size_t kBytesPerGlyph = 2 * kHeaderColumns;
+constexpr std::size_t kBytesPerBlank = 2 * kBytesPerGlyph;
 
 void AppendNumber(std::string &text, unsigned value, int base) {
   char digits[8];
@@ -24,7 +25,7 @@ void AppendNumber(std::string &text, unsigned value, int base) {
 
 void AppendPresentBytes(std::string &text, const GlyphRecord &record) {
   for (const auto *band : {&record.upperBand, &record.lowerBand}) {
-    for (int c = 0; c < kColumns; ++c) {
+    for (int c = 0; c < kHeaderColumns; ++c) {
       AppendNumber(text, (*band)[c], 10);
       text += ", ";
     }
@@ -33,23 +34,16 @@ void AppendPresentBytes(std::string &text, const GlyphRecord &record) {
 
 std::string HeaderText(const GlyphStore &store) {
   std::string text = kOpening;
-  const uint32_t count = store.Count();
-  uint32_t cursor = 0;
-  for (int32_t code = kFirstCode; code < kEndCode; ++code) {
-    while (cursor < count && store.Element(cursor).jisCode < code) {
-      ++cursor;
-    }
-    if (cursor == count) {
-      break; // no glyph at or above this code: no further lines
-    }
-    const GlyphRecord &record = store.Element(cursor);
-    if (record.jisCode == code) {
-      AppendPresentBytes(text, record);
-    } else {
+  const FontPlacement placement = PlaceGlyphs(store);
+  int32_t code = kHeaderFirstCode;
+  for (const int32_t line : placement.headerLines) {
+    if (line == FontPlacement::kBlankLine) {
       text += kMissingCode;
+    } else {
+      AppendPresentBytes(text, store.Element(static_cast<uint32_t>(line)));
     }
     text += "// ";
-    AppendNumber(text, static_cast<unsigned>(code), 16);
+    AppendNumber(text, static_cast<unsigned>(code++), 16);
     text += '\n';
   }
   text += kClosing;
@@ -61,4 +55,9 @@ std::string HeaderText(const GlyphStore &store) {
 void WriteSingleByteHeader(const GlyphStore &store, std::FILE *out) {
   const std::string text = HeaderText(store);
   std::fwrite(text.data(), 1, text.size(), out);
+}
+
+std::size_t SingleByteHeaderArrayBytes(const FontPlacement &placement) {
+  const auto blanks = static_cast<std::size_t>(placement.HeaderBlankLines());
+  return (placement.headerLines.size() - blanks) * kBytesPerGlyph + blanks * kBytesPerBlank;
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -136,6 +137,80 @@ TEST(CliOutputFileTest, ReplacedOutputKeepsItsPermissions) {
   EXPECT_EQ(written.st_mode & 07777, 0640u);
   EXPECT_EQ(ReadFileBytes(folder / "old.h"), CoreHeaderOf(CliDataPath("odd-glyphs.bdf")));
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"old.h"});
+}
+
+// An output named through a symbolic link is written to the file the link points to; the link
+// stays, as it would with a plain fopen. The pointee need not exist yet.
+struct LinkCase {
+  const char *name;
+  std::vector<std::pair<std::string, std::string>> links; // link name, what it points to
+  std::string output;                                     // the name given to fontrel-cli
+  std::string target;                                     // where the bytes must land
+  bool targetExists;
+};
+
+void PrintTo(const LinkCase &value, std::ostream *out) { *out << value.name; }
+
+const LinkCase kLinkCases[] = {
+    {"ToAFile", {{"out.h", "real.h"}}, "out.h", "real.h", true},
+    {"ToAFileInAnotherFolder", {{"out.h", "sub/real.h"}}, "out.h", "sub/real.h", true},
+    {"RelativeToItsOwnFolder", {{"sub/out.h", "real.h"}}, "sub/out.h", "sub/real.h", true},
+    {"Chain", {{"out.h", "middle.h"}, {"middle.h", "sub/real.h"}}, "out.h", "sub/real.h", true},
+    {"Dangling", {{"out.h", "sub/new.h"}}, "out.h", "sub/new.h", false},
+};
+
+class CliOutputLinkTest : public testing::TestWithParam<LinkCase> {};
+
+TEST_P(CliOutputLinkTest, WritesThroughTheLink) {
+  const LinkCase &link = GetParam();
+  TempFolder folder;
+  ASSERT_EQ(mkdir((folder / "sub").c_str(), 0755), 0);
+  if (link.targetExists) {
+    WriteFileBytes(folder / link.target, "old");
+    ASSERT_EQ(chmod((folder / link.target).c_str(), 0640), 0);
+  }
+  for (const auto &[name, pointee] : link.links) {
+    ASSERT_EQ(symlink(pointee.c_str(), (folder / name).c_str()), 0) << name;
+  }
+  const std::vector<std::string> namesBefore = folder.Names();
+
+  const CliResult result =
+      RunCli({"header", CliDataPath("odd-glyphs.bdf"), link.output}, folder.Path());
+
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(ReadFileBytes(folder / link.target), CoreHeaderOf(CliDataPath("odd-glyphs.bdf")));
+  for (const auto &[name, pointee] : link.links) {
+    std::string pointsTo(256, '\0');
+    const ssize_t length = readlink((folder / name).c_str(), pointsTo.data(), pointsTo.size());
+    ASSERT_GT(length, 0) << name << " is no longer a link";
+    EXPECT_EQ(pointsTo.substr(0, static_cast<std::size_t>(length)), pointee);
+  }
+  struct stat written {};
+  ASSERT_EQ(stat((folder / link.target).c_str(), &written), 0);
+  if (link.targetExists) {
+    EXPECT_EQ(written.st_mode & 07777, 0640u);
+    EXPECT_EQ(folder.Names(), namesBefore);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, CliOutputLinkTest, testing::ValuesIn(kLinkCases),
+                         [](const testing::TestParamInfo<LinkCase> &info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST(CliOutputFileTest, ALinkLoopIsRefused) {
+  TempFolder folder;
+  ASSERT_EQ(symlink("b.h", (folder / "a.h").c_str()), 0);
+  ASSERT_EQ(symlink("a.h", (folder / "b.h").c_str()), 0);
+
+  const CliResult result = RunCli({"header", CliDataPath("odd-glyphs.bdf"), "a.h"}, folder.Path());
+
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_NE(
+      result.err.find("a.h: cannot follow the symbolic link: Too many levels of symbolic links"),
+      std::string::npos)
+      << result.err;
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"a.h", "b.h"}));
 }
 
 } // namespace

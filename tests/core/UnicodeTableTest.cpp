@@ -1,5 +1,6 @@
 #include "codes/UnicodeTable.h"
 
+#include "ShiftJisCodes.h"
 #include "TestStreams.h"
 #include "codes/JisToSjis.h"
 
@@ -143,17 +144,6 @@ private:
   iconv_t cd_;
 };
 
-// The JIS code of a Shift_JIS double-byte code, for the mapping text's middle column.
-int32_t JisOf(int32_t sjis) {
-  const int32_t lead = sjis >> 8;
-  const int32_t trail = sjis & 0xFF;
-  const int32_t pair = lead - (lead <= 0x9F ? 0x70 : 0xB0);
-  if (trail >= 0x9F) {
-    return (2 * pair + 0x00) * 256 + (trail - 0x7E);
-  }
-  return (2 * pair - 1) * 256 + (trail - (trail >= 0x80 ? 0x20 : 0x1F));
-}
-
 TEST(UnicodeTable, AgreesWithTheCLibraryShiftJis) {
   Converter toUnicode("UTF-16BE", "SHIFT_JIS");
   Converter toShiftJis("SHIFT_JIS", "UTF-16BE");
@@ -173,10 +163,10 @@ TEST(UnicodeTable, AgreesWithTheCLibraryShiftJis) {
         continue;
       }
       const int32_t sjis = lead * 256 + trail;
-      ASSERT_EQ(JisToSjis(JisOf(sjis)), sjis);
+      ASSERT_EQ(JisToSjis(JisOfShiftJis(sjis)), sjis);
       char line[64];
-      std::snprintf(line, sizeof line, "0x%04X\t0x%04X\t0x%04X\t# U+%04X\n", sjis, JisOf(sjis),
-                    unicode, unicode);
+      std::snprintf(line, sizeof line, "0x%04X\t0x%04X\t0x%04X\t# U+%04X\n", sjis,
+                    JisOfShiftJis(sjis), unicode, unicode);
       text += line;
       ++mappings;
     }

@@ -1,0 +1,136 @@
+/* Fontrel: Japanese text on page-addressed monochrome displays.
+
+   The page buffer is the display's memory as SSD1306 and SH1106 controllers take it: page p
+   (rows 8p to 8p + 7) is `width` bytes, one per column, bit 0 the top row. Define
+   FONTREL_MSB_TOP to draw for controllers whose pages put bit 7 on top.
+
+   Glyphs come from a subset font in program memory (written by `fontrel-cli subset`) or from
+   Fontrel's classic outputs: the half-width FONTS header in program memory, and the Unicode
+   table and glyph binary through a read callback. Nothing is allocated; nothing is kept between
+   calls. */
+#ifndef FONTREL_H
+#define FONTREL_H
+
+#include <stdint.h>
+
+#include "fontrel_pgm.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#ifdef FONTREL_MSB_TOP
+#define FONTREL_BIT_ORDER_MSB_TOP 1
+#else
+#define FONTREL_BIT_ORDER_MSB_TOP 0
+#endif
+
+/* The tallest glyph the library draws; a glyph's bytes are at most that many columns by
+   (FONTREL_MAX_HEIGHT + 7) / 8 pages. */
+#ifndef FONTREL_MAX_HEIGHT
+#define FONTREL_MAX_HEIGHT 24
+#endif
+#define FONTREL_GLYPH_BUFFER_BYTES (FONTREL_MAX_HEIGHT * ((FONTREL_MAX_HEIGHT + 7) / 8))
+
+/* What the decoders return for a sequence they cannot take; no font has a glyph for it, so it
+   is drawn as the missing-character box unless a subset holds U+FFFD. */
+#define FONTREL_REPLACEMENT 0xFFFDu
+
+/* The caller's page buffer: width * (height / 8) bytes. Height is a multiple of 8. */
+typedef struct {
+  uint8_t *bytes;
+  int16_t width;
+  int16_t height;
+} fontrel_panel;
+
+enum { FONTREL_SET = 0, FONTREL_CLEAR = 1 };
+
+/* One glyph ready to draw: `pages` bands of `width` column bytes, in the page buffer's bit
+   order. `bits` points into program memory when in_program_memory is set, else into RAM (often
+   `buffer`, for glyphs that had to be read or made). */
+typedef struct {
+  const uint8_t *bits;
+  uint8_t width;
+  uint8_t pages;
+  uint8_t in_program_memory;
+  uint8_t buffer[FONTREL_GLYPH_BUFFER_BYTES];
+} fontrel_glyph;
+
+/* Text decoding. Each call takes one character from *text, never reading at or past end, and
+   moves *text past it. */
+uint16_t fontrel_utf8_next(const char **text, const char *end);
+/* Shift_JIS: a single byte gives its value, a double-byte character lead << 8 | trail; a lead
+   byte without a valid trail byte gives FONTREL_REPLACEMENT. */
+uint16_t fontrel_sjis_next(const char **text, const char *end);
+
+/* Draws the glyph with its cell's top-left pixel at (x, y), clipped to the panel. FONTREL_SET
+   lights the glyph's ink, FONTREL_CLEAR darkens it. Returns the advance (the glyph's width). */
+uint8_t fontrel_draw_glyph(const fontrel_panel *panel, int16_t x, int16_t y,
+                           const fontrel_glyph *glyph, uint8_t mode);
+/* The glyph drawn for a character the font lacks: a box in a size x size cell. */
+void fontrel_missing_glyph(fontrel_glyph *glyph, uint8_t size);
+
+/* A subset font, as `fontrel-cli subset --name NAME` writes it: `count` sorted Unicode values,
+   count + 1 column starts (glyph i is columns starts[i] to starts[i + 1] - 1), and the glyph
+   bytes in arrays of FONTREL_SUBSET_CHUNK glyphs each (chunks[i / 256] holds glyph i, from the
+   column starts[i & ~255]). Make one with FONTREL_SUBSET(NAME). */
+#define FONTREL_SUBSET_CHUNK 256u
+typedef struct {
+  const uint16_t *codes;
+  const uint16_t *starts;
+  const uint8_t *const *chunks;
+  uint16_t count;
+  uint8_t height;
+} fontrel_subset;
+
+/* The subset's descriptor, from the arrays and macros of its header. It refuses to compile when
+   the header's bit order is not the library's. */
+#define FONTREL_SUBSET(NAME)                                                                       \
+  {                                                                                                \
+    NAME##_codes, NAME##_starts, NAME##_chunks,                                                    \
+        (uint16_t)(NAME##_COUNT +                                                                  \
+                   0 * sizeof(char[NAME##_MSB_TOP == FONTREL_BIT_ORDER_MSB_TOP ? 1 : -1])),        \
+        NAME##_HEIGHT                                                                              \
+  }
+
+/* Finds the glyph of a Unicode value; 0 when the subset lacks it. */
+uint8_t fontrel_subset_find(const fontrel_subset *font, uint16_t code, fontrel_glyph *glyph);
+/* Draws UTF-8 text; a newline starts the next line `height` rows lower, back at x. Returns the
+   x where the next character would go. */
+int16_t fontrel_subset_draw_utf8(const fontrel_panel *panel, const fontrel_subset *font, int16_t x,
+                                 int16_t y, const char *text, uint16_t length, uint8_t mode);
+
+/* Reads `length` bytes at `offset` of external storage into `buffer`; returns 0 on failure. */
+typedef uint8_t (*fontrel_read_fn)(void *context, uint32_t offset, uint8_t *buffer, uint8_t length);
+
+/* Fontrel's classic outputs, 12 dots: `fonts` is the header's FONTS array in program memory
+   (fonts_size bytes, 12 per code from 32 up, without gaps), the half-width glyphs; the Unicode
+   table and the glyph binary are read through `read`, at table_at and binary_at. Either part
+   may be absent (fonts NULL, or read NULL). */
+typedef struct {
+  const uint8_t *fonts;
+  uint16_t fonts_size;
+  fontrel_read_fn read;
+  void *context;
+  uint32_t table_at;
+  uint32_t binary_at;
+} fontrel_classic;
+
+/* Finds a glyph by Unicode value: U+0020-U+007E and U+FF61-U+FF9F in FONTS, the rest through
+   the table and the binary. 0 when the font lacks it or a read fails. */
+uint8_t fontrel_classic_find_unicode(const fontrel_classic *font, uint16_t code,
+                                     fontrel_glyph *glyph);
+/* Finds a glyph by Shift_JIS code: 20-7E and A1-DF in FONTS, double-byte codes in the binary. */
+uint8_t fontrel_classic_find_sjis(const fontrel_classic *font, uint16_t code, fontrel_glyph *glyph);
+int16_t fontrel_classic_draw_utf8(const fontrel_panel *panel, const fontrel_classic *font,
+                                  int16_t x, int16_t y, const char *text, uint16_t length,
+                                  uint8_t mode);
+int16_t fontrel_classic_draw_sjis(const fontrel_panel *panel, const fontrel_classic *font,
+                                  int16_t x, int16_t y, const char *text, uint16_t length,
+                                  uint8_t mode);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

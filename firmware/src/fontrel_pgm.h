@@ -1,0 +1,28 @@
+/* Program memory as the library reads it: through these macros only. On AVR, flash is a separate
+   address space read with lpm; elsewhere constant data is ordinary memory. */
+#ifndef FONTREL_PGM_H
+#define FONTREL_PGM_H
+
+#include <stdint.h>
+
+#if defined(__AVR__)
+#include <avr/pgmspace.h>
+#define FONTREL_PROGMEM PROGMEM
+#define FONTREL_PGM_BYTE(address) pgm_read_byte(address)
+#define FONTREL_PGM_WORD(address) pgm_read_word(address)
+#define FONTREL_PGM_POINTER(address) ((const uint8_t *)pgm_read_ptr(address))
+/* The byte at *address, moving *address on: one lpm with post-increment. */
+static inline uint8_t fontrel_pgm_next(const uint8_t **address) {
+  uint8_t byte;
+  __asm__("lpm %0, Z+" : "=r"(byte), "+z"(*address));
+  return byte;
+}
+#else
+#define FONTREL_PROGMEM
+#define FONTREL_PGM_BYTE(address) (*(const uint8_t *)(address))
+#define FONTREL_PGM_WORD(address) (*(const uint16_t *)(address))
+#define FONTREL_PGM_POINTER(address) (*(const uint8_t *const *)(address))
+static inline uint8_t fontrel_pgm_next(const uint8_t **address) { return *(*address)++; }
+#endif
+
+#endif

@@ -1,0 +1,65 @@
+/* Strings: decode, find, draw, advance; a newline goes back to the first x, one line lower. */
+#include "fontrel.h"
+
+#define FONTREL_INT16_MAX 0x7FFF
+
+typedef uint16_t (*next_fn)(const char **text, const char *end);
+typedef uint8_t (*find_fn)(const void *font, uint16_t code, fontrel_glyph *glyph);
+
+static int16_t draw_text(const fontrel_panel *panel, int16_t x, int16_t y, const char *text,
+                         uint16_t length, next_fn next, find_fn find, const void *font,
+                         uint8_t height, uint8_t mode) {
+  const char *const end = text + length;
+  int16_t pen = x;
+  fontrel_glyph glyph;
+
+  while (text != end) {
+    const uint16_t code = next(&text, end);
+    uint8_t advance;
+    if (code == '\n') {
+      /* Lines past the last row that positions can name are not drawn. */
+      if (y > FONTREL_INT16_MAX - height)
+        break;
+      y = (int16_t)(y + height);
+      pen = x;
+      continue;
+    }
+    if (!find(font, code, &glyph))
+      fontrel_missing_glyph(&glyph, height);
+    advance = fontrel_draw_glyph(panel, pen, y, &glyph, mode);
+    pen = pen > FONTREL_INT16_MAX - advance ? FONTREL_INT16_MAX : (int16_t)(pen + advance);
+  }
+  return pen;
+}
+
+static uint8_t find_in_subset(const void *font, uint16_t code, fontrel_glyph *glyph) {
+  return fontrel_subset_find((const fontrel_subset *)font, code, glyph);
+}
+
+static uint8_t find_classic_unicode(const void *font, uint16_t code, fontrel_glyph *glyph) {
+  return fontrel_classic_find_unicode((const fontrel_classic *)font, code, glyph);
+}
+
+static uint8_t find_classic_sjis(const void *font, uint16_t code, fontrel_glyph *glyph) {
+  return fontrel_classic_find_sjis((const fontrel_classic *)font, code, glyph);
+}
+
+int16_t fontrel_subset_draw_utf8(const fontrel_panel *panel, const fontrel_subset *font, int16_t x,
+                                 int16_t y, const char *text, uint16_t length, uint8_t mode) {
+  return draw_text(panel, x, y, text, length, fontrel_utf8_next, find_in_subset, font, font->height,
+                   mode);
+}
+
+/* The classic outputs are 12 dots high. */
+int16_t fontrel_classic_draw_utf8(const fontrel_panel *panel, const fontrel_classic *font,
+                                  int16_t x, int16_t y, const char *text, uint16_t length,
+                                  uint8_t mode) {
+  return draw_text(panel, x, y, text, length, fontrel_utf8_next, find_classic_unicode, font, 12,
+                   mode);
+}
+
+int16_t fontrel_classic_draw_sjis(const fontrel_panel *panel, const fontrel_classic *font,
+                                  int16_t x, int16_t y, const char *text, uint16_t length,
+                                  uint8_t mode) {
+  return draw_text(panel, x, y, text, length, fontrel_sjis_next, find_classic_sjis, font, 12, mode);
+}

@@ -1,0 +1,403 @@
+#include "font/BdfGlyphReader.h"
+
+#include "codes/FontCodes.h"
+#include "font/BdfReader.h"
+#include "framework/ComparePrefix.h"
+#include "framework/NumberText.h"
+#include "framework/TextLineReader.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+// A glyph as the font's text gives it, before its code is settled.
+struct TextGlyph {
+  std::string name;
+  uint32_t line = 0;
+  std::optional<int32_t> encoding;
+  int width = 0;
+  int height = 0;
+  std::size_t offset = 0; // of its column bytes in the reader's pool
+};
+
+struct Refusal {
+  FontMessage message;
+  const char *readerMessage = "";
+};
+
+// A glyph name that is wholly a hexadecimal number ("2121", "0x2121"), as the classic fonts name
+// their glyphs; its value, or nothing.
+std::optional<int32_t> HexName(std::string_view name) {
+  if (name.size() > 2 && name[0] == '0' && (name[1] == 'x' || name[1] == 'X')) {
+    name.remove_prefix(2);
+  }
+  if (name.empty() || name.size() > 8) {
+    return std::nullopt;
+  }
+  uint32_t value = 0;
+  for (const char c : name) {
+    const uint8_t digit = kHexDigitValue[static_cast<uint8_t>(c)];
+    if (digit == kNotADigit) {
+      return std::nullopt;
+    }
+    value = value << 4 | digit;
+  }
+  return static_cast<int32_t>(value);
+}
+
+std::string_view Unquoted(std::string_view value) {
+  while (!value.empty() && value.front() == ' ') {
+    value.remove_prefix(1);
+  }
+  if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+    value = value.substr(1, value.size() - 2);
+  }
+  return value;
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+    text.remove_prefix(1);
+  }
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) {
+    text.remove_suffix(1);
+  }
+  return text;
+}
+
+// The inputs that are no BDF text at all, known by their first bytes.
+std::optional<std::string> NotBdfByFirstBytes(std::string_view first) {
+  if (first.size() >= 2 && first[0] == '\x1f' && first[1] == '\x8b') {
+    return "the file is gzip-compressed: unpack it first (zcat FILE.gz > FILE); a PCF font inside "
+           "then needs pcf2bdf";
+  }
+  if (first.substr(0, 4) == std::string_view("\1fcp", 4)) {
+    return "the file is a PCF font, not BDF: convert it with pcf2bdf (pcf2bdf -o FONT.bdf "
+           "FONT.pcf)";
+  }
+  return std::nullopt;
+}
+
+class Reader {
+public:
+  explicit Reader(CodeReading codes) : codes_(codes) {}
+
+  // Takes one line (line feed removed); a refusal ends the reading.
+  std::optional<Refusal> Take(std::string_view line, uint32_t number) {
+    if (number == 1) {
+      startsAsBdf_ = BeginsWithKeyword(line, "STARTFONT");
+      if (auto notBdf = NotBdfByFirstBytes(line)) {
+        return Refusal{{0, *notBdf}};
+      }
+    }
+    if (rows_ >= 0) {
+      if (line == "ENDCHAR") {
+        return EndGlyph(number);
+      }
+      return TakeRow(line, number);
+    }
+    if (BeginsWithKeyword(line, "STARTCHAR")) {
+      if (inGlyph_) {
+        return Refused(number, "glyph " + glyph_.name + " has no ENDCHAR before this STARTCHAR");
+      }
+      inGlyph_ = true;
+      glyph_ = TextGlyph();
+      glyph_.name = std::string(Trimmed(line.substr(9)));
+      glyph_.line = number;
+      return std::nullopt;
+    }
+    if (BeginsWithKeyword(line, "CHARSET_REGISTRY")) {
+      registry_ = std::string(Unquoted(line.substr(16)));
+      registryLine_ = number;
+      return std::nullopt;
+    }
+    if (!inGlyph_) {
+      if (line == "ENDCHAR" || line == "BITMAP") {
+        return Refused(number, std::string(line) + " outside a glyph (no STARTCHAR before it)");
+      }
+      return std::nullopt;
+    }
+    if (BeginsWithKeyword(line, "ENCODING")) {
+      const ScannedNumber value = ScanDecimal(line.substr(8));
+      if (value.converted) {
+        glyph_.encoding = value.value;
+      }
+      return std::nullopt;
+    }
+    if (BeginsWithKeyword(line, "BBX")) {
+      return TakeBbx(line.substr(3), number);
+    }
+    if (line == "BITMAP") {
+      if (glyph_.width == 0) {
+        return Refused(number, "glyph " + glyph_.name + " has no BBX line before its BITMAP");
+      }
+      rows_ = 0;
+      bitmap_.fill(0);
+      return std::nullopt;
+    }
+    if (line == "ENDCHAR") {
+      return Refused(number, "glyph " + glyph_.name + " has no BITMAP");
+    }
+    return std::nullopt;
+  }
+
+  // After the last line: the codes, and the glyphs into the set.
+  std::optional<Refusal> Finish(bool emptyFile, BdfGlyphReading &reading, GlyphSet &glyphs) {
+    if (inGlyph_) {
+      return Refused(glyph_.line, "glyph " + glyph_.name + " has no ENDCHAR");
+    }
+    if (text_.empty()) {
+      if (emptyFile) {
+        return Refusal{{0, "the file is empty: give a BDF font"}};
+      }
+      if (startsAsBdf_) {
+        return Refusal{{0, "no BDF glyphs found: is it a PCF? convert it with pcf2bdf"}};
+      }
+      return Refusal{{0, "not a BDF font (it does not begin with STARTFONT): give a BDF font, "
+                         "or convert a PCF font with pcf2bdf"}};
+    }
+    CodeReading used = codes_;
+    if (used != CodeReading::Encoding) {
+      for (const TextGlyph &glyph : text_) {
+        if (HexName(glyph.name)) {
+          continue;
+        }
+        if (used == CodeReading::Name) {
+          return Refusal{{glyph.line, "glyph name " + glyph.name +
+                                          " is not a hexadecimal code; --codes name reads codes "
+                                          "only from names (--codes encoding reads ENCODING)"},
+                         kBdfNotAscendingMessage};
+        }
+        reading.notes.push_back({glyph.line, "glyph names are not JIS codes (" + glyph.name +
+                                                 "); reading codes from ENCODING"});
+        used = CodeReading::Encoding;
+        break;
+      }
+    }
+    reading.used = used == CodeReading::Encoding ? CodeReading::Encoding : CodeReading::Name;
+    auto refusal = reading.used == CodeReading::Name ? CodesFromNames(glyphs)
+                                                     : CodesFromEncoding(reading, glyphs);
+    if (refusal) {
+      glyphs.Clear();
+    }
+    return refusal;
+  }
+
+private:
+  static Refusal Refused(uint32_t line, std::string text, const char *readerMessage = "") {
+    return Refusal{{line, std::move(text)}, readerMessage};
+  }
+
+  std::optional<Refusal> TakeBbx(std::string_view numbers, uint32_t number) {
+    const ScannedNumber width = ScanDecimal(numbers);
+    const ScannedNumber height =
+        width.converted ? ScanDecimal(numbers.substr(width.consumed)) : ScannedNumber{};
+    if (!height.converted) {
+      return Refused(number, "glyph " + glyph_.name + " has a BBX line without its size");
+    }
+    const int w = width.value;
+    const int h = height.value;
+    const std::string glyphSize = "glyph " + glyph_.name + " is " + GlyphSizeText(w, h);
+    if (h < kSmallestGlyphHeight || h > kLargestGlyphHeight || w < 1 || w > kWidestGlyph) {
+      return Refused(number,
+                     glyphSize + ": Fontrel takes fonts 8 to 24 dots high, glyphs up to 32 "
+                                 "dots wide",
+                     kBdfWrongSizeMessage);
+    }
+    if (fontHeight_ == 0) {
+      fontHeight_ = h;
+      widths_ = {w, 0};
+    } else if (h != fontHeight_) {
+      return Refused(number,
+                     glyphSize + ", the glyphs before it are " + std::to_string(fontHeight_) +
+                         " dots high: a font of mixed sizes; give one font per size",
+                     kBdfWrongSizeMessage);
+    } else if (w != widths_[0] && w != widths_[1]) {
+      // A monospaced font has one full width and at most its half beside it.
+      if (widths_[1] != 0 || (w * 2 != widths_[0] && widths_[0] * 2 != w)) {
+        return Refused(number,
+                       glyphSize + " in a font of " + GlyphSizeText(widths_[0], fontHeight_) +
+                           " glyphs: proportional fonts are not supported; give a monospaced "
+                           "font (one full width and its half)",
+                       kBdfWrongSizeMessage);
+      }
+      widths_[1] = w;
+    }
+    glyph_.width = w;
+    glyph_.height = h;
+    return std::nullopt;
+  }
+
+  std::optional<Refusal> TakeRow(std::string_view line, uint32_t number) {
+    if (rows_ == glyph_.height) {
+      return Refused(number, "glyph " + glyph_.name + " has more bitmap rows than the " +
+                                 std::to_string(glyph_.height) + " of its BBX");
+    }
+    const ScannedNumber row = ScanHex(line);
+    if (!row.converted) {
+      return Refused(number, "glyph " + glyph_.name + " has a bitmap row that is not hexadecimal");
+    }
+    // Each row is written in whole bytes, column 0 in the highest bit.
+    const int rowBits = (glyph_.width + 7) / 8 * 8;
+    const auto bits = static_cast<uint32_t>(row.value);
+    uint8_t *page = bitmap_.data() + (rows_ / 8) * glyph_.width;
+    for (int column = 0; column < glyph_.width; ++column) {
+      if ((bits >> (rowBits - 1 - column)) & 1) {
+        page[column] = static_cast<uint8_t>(page[column] | 0x80 >> (rows_ % 8));
+      }
+    }
+    ++rows_;
+    return std::nullopt;
+  }
+
+  std::optional<Refusal> EndGlyph(uint32_t number) {
+    if (rows_ != glyph_.height) {
+      return Refused(number, "glyph " + glyph_.name + " has " + std::to_string(rows_) +
+                                 " bitmap rows; its BBX says " + std::to_string(glyph_.height));
+    }
+    glyph_.offset = pool_.size();
+    pool_.insert(pool_.end(), bitmap_.begin(),
+                 bitmap_.begin() + PagesOf(glyph_.height) * glyph_.width);
+    text_.push_back(std::move(glyph_));
+    inGlyph_ = false;
+    rows_ = -1;
+    return std::nullopt;
+  }
+
+  void Add(const TextGlyph &glyph, int32_t code, GlyphSet &glyphs) const {
+    glyphs.Add(code, glyph.width, glyph.height, pool_.data() + glyph.offset,
+               {glyph.name, glyph.line});
+  }
+
+  // Every name is a hexadecimal code; the window's rule holds: codes ascend in the file.
+  std::optional<Refusal> CodesFromNames(GlyphSet &glyphs) const {
+    int32_t previous = -1;
+    std::string previousName;
+    for (const TextGlyph &glyph : text_) {
+      const int32_t code = *HexName(glyph.name);
+      if (code <= previous) {
+        return Refused(glyph.line,
+                       "glyph " + glyph.name + " comes after glyph " + previousName +
+                           ": glyph codes must ascend through the file",
+                       kBdfNotAscendingMessage);
+      }
+      previous = code;
+      previousName = glyph.name;
+      Add(glyph, code, glyphs);
+    }
+    return std::nullopt;
+  }
+
+  std::optional<Refusal> CodesFromEncoding(BdfGlyphReading &reading, GlyphSet &glyphs) const {
+    if (registry_.empty()) {
+      return Refused(0, "the font has no CHARSET_REGISTRY, so its ENCODING values mean nothing "
+                        "certain: add CHARSET_REGISTRY \"JISX0208.1990\", \"JISX0201.1976\" or "
+                        "\"ISO10646\" to its properties");
+    }
+    const FontCodeSet codeSet = CodeSetOfRegistry(registry_);
+    if (codeSet == FontCodeSet::Unknown) {
+      return Refused(registryLine_, "CHARSET_REGISTRY \"" + registry_ +
+                                        "\" is not one Fontrel reads: give a JISX0208, JISX0201 "
+                                        "or ISO10646 font");
+    }
+    for (const TextGlyph &glyph : text_) {
+      const std::string glyphText = "glyph " + glyph.name;
+      if (!glyph.encoding) {
+        reading.leftOut.push_back({glyph.line, glyphText + " has no ENCODING line; left out"});
+        continue;
+      }
+      const int32_t value = *glyph.encoding;
+      if (value < 0) {
+        reading.leftOut.push_back({glyph.line, glyphText + " has ENCODING " +
+                                                   std::to_string(value) +
+                                                   " (outside the font's encoding); left out"});
+        continue;
+      }
+      const int32_t code = FontCodeOfEncoding(codeSet, value);
+      if (code < 0) {
+        reading.leftOut.push_back({glyph.line, glyphText + " (ENCODING " + std::to_string(value) +
+                                                   ") " + NotKeptReason(codeSet) + "; left out"});
+        continue;
+      }
+      Add(glyph, code, glyphs);
+    }
+    if (glyphs.Count() == 0) {
+      return Refused(0, "none of the font's " + std::to_string(text_.size()) +
+                            " glyphs has a code Fontrel keeps (single-byte or JIS X 0208)");
+    }
+    glyphs.SortByCode();
+    for (std::size_t i = 1; i < glyphs.Count(); ++i) {
+      if (glyphs.Glyph(i).code == glyphs.Glyph(i - 1).code) {
+        const GlyphSet::Origin &first = glyphs.OriginOf(i - 1);
+        const GlyphSet::Origin &second = glyphs.OriginOf(i);
+        return Refused(second.line, "glyph " + second.name + " has the code of glyph " +
+                                        first.name + " (line " + std::to_string(first.line) +
+                                        "): each code once, please");
+      }
+    }
+    return std::nullopt;
+  }
+
+  static const char *NotKeptReason(FontCodeSet codeSet) {
+    switch (codeSet) {
+    case FontCodeSet::JisX0208:
+      return "is not a JIS X 0208 code";
+    case FontCodeSet::JisX0201:
+      return "is not a single-byte code";
+    case FontCodeSet::Unicode:
+      return "is not representable: neither ASCII, half-width katakana nor JIS X 0208";
+    case FontCodeSet::Unknown:
+      break;
+    }
+    return "";
+  }
+
+  CodeReading codes_;
+  std::vector<TextGlyph> text_;
+  std::vector<uint8_t> pool_;
+  TextGlyph glyph_;
+  bool inGlyph_ = false;
+  int rows_ = -1; // -1 outside a bitmap
+  std::array<uint8_t, PagesOf(kLargestGlyphHeight) * kWidestGlyph> bitmap_{};
+  int fontHeight_ = 0;
+  std::array<int, 2> widths_{};
+  std::string registry_;
+  uint32_t registryLine_ = 0;
+  bool startsAsBdf_ = false;
+};
+
+} // namespace
+
+BdfGlyphReading ReadBdfGlyphs(std::FILE *stream, CodeReading codes, GlyphSet &glyphs) {
+  glyphs.Clear();
+  BdfGlyphReading reading;
+  reading.readerMessage = "";
+  Reader reader(codes);
+  TextLineReader lines(stream);
+  uint32_t number = 1;
+  std::string_view piece;
+  std::optional<Refusal> refusal;
+  bool any = false;
+  while (!refusal && lines.ReadLine(piece)) {
+    any = true;
+    const bool ended = !piece.empty() && piece.back() == '\n';
+    refusal = reader.Take(ended ? piece.substr(0, piece.size() - 1) : piece, number);
+    number += ended ? 1 : 0;
+  }
+  if (!refusal && lines.Failed()) {
+    refusal = Refusal{{0, "the file cannot be read to its end"}, kBdfReadErrorMessage};
+  }
+  if (!refusal) {
+    refusal = reader.Finish(!any, reading, glyphs);
+  }
+  if (refusal) {
+    glyphs.Clear();
+    reading.error = std::move(refusal->message);
+    reading.readerMessage = refusal->readerMessage;
+    return reading;
+  }
+  reading.ok = true;
+  return reading;
+}

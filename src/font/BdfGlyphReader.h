@@ -1,0 +1,30 @@
+#pragma once
+
+#include "font/FontMessage.h"
+#include "font/GlyphSet.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// Where the glyphs' codes come from.
+enum class CodeReading {
+  Automatic, // the glyph names when every one is a hexadecimal number, ENCODING otherwise
+  Name,      // the glyph names, read as hexadecimal, as the window reads them
+  Encoding,  // ENCODING, read according to CHARSET_REGISTRY
+};
+
+struct BdfGlyphReading {
+  bool ok = false;
+  FontMessage error;         // why the font is refused, when not ok
+  const char *readerMessage; // the window's own message for the same fault, or ""
+  CodeReading used = CodeReading::Name;
+  std::vector<FontMessage> notes;   // how the codes were read
+  std::vector<FontMessage> leftOut; // glyphs not kept, each with the reason
+};
+
+// Reads a monospaced BDF font of 8 to 24 dots (full-width glyphs and their half-width ones) from
+// the open text stream into glyphs, ordered by code. Tells apart the inputs that are no BDF font
+// (empty, compressed, PCF, other text) and names the first fault of a BDF font with its line.
+// On failure glyphs is left empty.
+BdfGlyphReading ReadBdfGlyphs(std::FILE *stream, CodeReading codes, GlyphSet &glyphs);

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "subset/GlyphSource.h"
+
+extern "C" {
+#include "fontrel.h"
+}
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One glyph of a subset: its columns page by page, in the page buffer's bit order.
+struct SubsetGlyph {
+  uint32_t code = 0; // Unicode
+  uint8_t width = 0;
+  std::vector<uint8_t> bytes;
+};
+
+// The glyphs of a set of characters, in ascending Unicode order: the data of a subset header.
+struct SubsetFont {
+  int height = 12;
+  bool msbTop = false; // bit 7 the top row, as in the classic outputs
+  std::vector<SubsetGlyph> glyphs;
+};
+
+// The glyphs of the characters (ascending) that the source has; the others go to missing.
+// msbTop keeps the classic outputs' bit order instead of the page buffer's bit 0 on top.
+SubsetFont MakeSubsetFont(const GlyphSource &source, const std::vector<uint32_t> &characters,
+                          bool msbTop, std::vector<uint32_t> &missing);
+
+// Glyph columns are counted in 16 bits: this many at most in one subset.
+inline constexpr uint32_t kSubsetMostColumns = 65535;
+uint32_t SubsetColumns(const SubsetFont &font);
+
+// A subset in memory, laid out as its header lays it out, for the chip's library to draw from.
+class SubsetArrays {
+public:
+  explicit SubsetArrays(const SubsetFont &font);
+  SubsetArrays(const SubsetArrays &) = delete;
+  SubsetArrays &operator=(const SubsetArrays &) = delete;
+
+  const fontrel_subset &Font() const { return font_; }
+
+private:
+  std::vector<uint16_t> codes_;
+  std::vector<uint16_t> starts_;
+  std::vector<std::vector<uint8_t>> chunks_;
+  std::vector<const uint8_t *> chunkPointers_;
+  fontrel_subset font_{};
+};

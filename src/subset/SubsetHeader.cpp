@@ -1,0 +1,119 @@
+#include "subset/SubsetHeader.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+bool IsNameCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+std::string Upper(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return text;
+}
+
+// The character itself, for the comment beside its glyph; nothing for one that could end the
+// comment or the line early.
+std::string Shown(uint32_t code) {
+  if (code == '*' || code == '/' || code == '\\') {
+    return "";
+  }
+  std::string text;
+  if (code < 0x80) {
+    text += static_cast<char>(code);
+  } else if (code < 0x800) {
+    text += static_cast<char>(0xC0 | code >> 6);
+    text += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    text += static_cast<char>(0xE0 | code >> 12);
+    text += static_cast<char>(0x80 | (code >> 6 & 0x3F));
+    text += static_cast<char>(0x80 | (code & 0x3F));
+  }
+  return text;
+}
+
+// "a, b, c" with a line break after every perLine items.
+template <typename Item, typename Format>
+void WriteList(std::FILE *out, const std::vector<Item> &items, std::size_t perLine, Format format) {
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    std::fputs(i % perLine == 0 ? "  " : " ", out);
+    format(items[i]);
+    std::fputs((i + 1) % perLine == 0 || i + 1 == items.size() ? ",\n" : ",", out);
+  }
+}
+
+} // namespace
+
+bool IsSubsetName(const std::string &name) {
+  return !name.empty() && !std::isdigit(static_cast<unsigned char>(name[0])) &&
+         std::all_of(name.begin(), name.end(), IsNameCharacter);
+}
+
+void WriteSubsetHeader(const SubsetFont &font, const std::string &name, std::FILE *out) {
+  const char *n = name.c_str();
+  const std::size_t count = font.glyphs.size();
+  const std::string guard = Upper(name) + "_FONTREL_SUBSET_H";
+  std::fprintf(out,
+               "/* %s: %zu characters of a %d-dot font for the Fontrel library, written by "
+               "fontrel-cli subset.\n"
+               "   Draw with: fontrel_subset font = FONTREL_SUBSET(%s); */\n"
+               "#ifndef %s\n#define %s\n\n#include <stdint.h>\n"
+               "#if defined(__AVR__)\n#include <avr/pgmspace.h>\n"
+               "#elif !defined(PROGMEM)\n#define PROGMEM\n#endif\n\n",
+               n, count, font.height, n, guard.c_str(), guard.c_str());
+  std::fprintf(out, "#define %s_COUNT %zu\n#define %s_HEIGHT %d\n#define %s_MSB_TOP %d\n\n", n,
+               count, n, font.height, n, font.msbTop ? 1 : 0);
+
+  // An empty subset still has arrays of one element: C has no empty ones.
+  std::vector<uint32_t> codes;
+  std::vector<uint32_t> starts = {0};
+  for (const SubsetGlyph &glyph : font.glyphs) {
+    codes.push_back(glyph.code);
+    starts.push_back(starts.back() + glyph.width);
+  }
+  std::fprintf(out, "/* The Unicode values, ascending. */\nconst uint16_t %s_codes[%zu] PROGMEM = {\n",
+               n, std::max<std::size_t>(count, 1));
+  WriteList(out, codes.empty() ? std::vector<uint32_t>{0} : codes, 10,
+            [&](uint32_t code) { std::fprintf(out, "0x%04X", code); });
+  std::fprintf(out,
+               "};\n/* Glyph i is columns %s_starts[i] to %s_starts[i + 1] - 1. */\n"
+               "const uint16_t %s_starts[%zu] PROGMEM = {\n",
+               n, n, n, starts.size());
+  WriteList(out, starts, 12, [&](uint32_t start) { std::fprintf(out, "%u", start); });
+  std::fputs("};\n", out);
+
+  const std::size_t chunks = std::max<std::size_t>((count + FONTREL_SUBSET_CHUNK - 1) /
+                                                       FONTREL_SUBSET_CHUNK,
+                                                   1);
+  for (std::size_t chunk = 0; chunk < chunks; ++chunk) {
+    const std::size_t first = chunk * FONTREL_SUBSET_CHUNK;
+    const std::size_t end = std::min<std::size_t>(first + FONTREL_SUBSET_CHUNK, count);
+    std::size_t bytes = 0;
+    for (std::size_t i = first; i < end; ++i) {
+      bytes += font.glyphs[i].bytes.size();
+    }
+    std::fprintf(out,
+                 "/* Glyphs %zu-%zu: each glyph's columns page by page, bit %d the top row. */\n"
+                 "const uint8_t %s_glyphs_%zu[%zu] PROGMEM = {\n",
+                 first, end == first ? first : end - 1, font.msbTop ? 7 : 0, n, chunk,
+                 std::max<std::size_t>(bytes, 1));
+    if (bytes == 0) {
+      std::fputs("  0,\n", out);
+    }
+    for (std::size_t i = first; i < end; ++i) {
+      const SubsetGlyph &glyph = font.glyphs[i];
+      std::fprintf(out, "  /* U+%04X %s */", glyph.code, Shown(glyph.code).c_str());
+      for (const uint8_t byte : glyph.bytes) {
+        std::fprintf(out, " 0x%02X,", byte);
+      }
+      std::fputs("\n", out);
+    }
+    std::fputs("};\n", out);
+  }
+  std::fprintf(out, "const uint8_t *const %s_chunks[%zu] PROGMEM = {", n, chunks);
+  for (std::size_t chunk = 0; chunk < chunks; ++chunk) {
+    std::fprintf(out, "%s%s_glyphs_%zu", chunk ? ", " : "", n, chunk);
+  }
+  std::fprintf(out, "};\n\n#endif\n");
+}

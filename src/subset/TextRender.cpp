@@ -1,0 +1,24 @@
+#include "subset/TextRender.h"
+
+#include "subset/SubsetFont.h"
+#include "subset/TextCharacters.h"
+
+bool RenderText(const GlyphSource &source, const std::string &text, int x, int y,
+                RenderedPanel &panel, std::vector<uint32_t> &missing, std::string &problem) {
+  CharacterPlaces places;
+  if (!CollectCharacters(text, false, "text", places, problem)) {
+    return false;
+  }
+  std::vector<uint32_t> characters;
+  for (const auto &place : places) {
+    characters.push_back(place.first);
+  }
+  const SubsetFont font = MakeSubsetFont(source, characters, false, missing);
+  const SubsetArrays arrays(font);
+  panel.bytes.assign(static_cast<std::size_t>(panel.width * (panel.height / 8)), 0);
+  const fontrel_panel target = {panel.bytes.data(), static_cast<int16_t>(panel.width),
+                                static_cast<int16_t>(panel.height)};
+  fontrel_subset_draw_utf8(&target, &arrays.Font(), static_cast<int16_t>(x), static_cast<int16_t>(y),
+                           text.data(), static_cast<uint16_t>(text.size()), FONTREL_SET);
+  return true;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "subset/GlyphSource.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A panel as the chip's library draws it.
+struct RenderedPanel {
+  int width = 0;
+  int height = 0;             // a multiple of 8
+  std::vector<uint8_t> bytes; // width x height / 8, page by page, bit 0 the top row
+  bool Lit(int x, int y) const {
+    return (bytes[static_cast<std::size_t>(y / 8 * width + x)] >> (y % 8) & 1) != 0;
+  }
+};
+
+// The largest panel drawn, each way.
+inline constexpr int kLargestPanelSide = 4096;
+// The longest text, in bytes: the library counts them in 16 bits.
+inline constexpr std::size_t kLongestRenderText = 65535;
+
+// Draws UTF-8 text onto a dark panel with the top-left pixel of its first cell at (x, y), with
+// the chip's own library, from a subset of the text's characters; a newline starts the next line
+// one glyph height lower. The characters the source lacks, drawn as boxes, go to missing.
+// Returns false with the reason when the text is not UTF-8.
+bool RenderText(const GlyphSource &source, const std::string &text, int x, int y,
+                RenderedPanel &panel, std::vector<uint32_t> &missing, std::string &problem);

@@ -1,0 +1,157 @@
+#include "font/BdfGlyphReader.h"
+
+#include "ShiftJisCodes.h"
+#include "TestStreams.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Reading {
+  BdfGlyphReading report;
+  GlyphSet glyphs;
+};
+
+Reading ReadText(const std::string &text, CodeReading codes = CodeReading::Automatic) {
+  Reading reading;
+  FilePtr file = StreamOf(text);
+  reading.report = ReadBdfGlyphs(file.get(), codes, reading.glyphs);
+  return reading;
+}
+
+Reading ReadPath(const std::string &path, CodeReading codes = CodeReading::Automatic) {
+  return ReadText(ReadWholeFile(path), codes);
+}
+
+// The test's own reading of one glyph block of a BDF text: its BBX size and bitmap rows as
+// written, found by its STARTCHAR name.
+struct TextGlyph {
+  int width = 0;
+  int height = 0;
+  int encoding = -1;
+  std::vector<std::string> rows;
+
+  // Pixel (column, row): bit 3 - column % 4 of the row's hexadecimal digit column / 4.
+  bool Ink(int column, int row) const {
+    const char digit = rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column / 4)];
+    const int value = std::stoi(std::string(1, digit), nullptr, 16);
+    return (value >> (3 - column % 4)) & 1;
+  }
+};
+
+TextGlyph GlyphInText(const std::string &text, const std::string &name) {
+  std::istringstream lines(text.substr(text.find("STARTCHAR " + name + "\n")));
+  TextGlyph glyph;
+  std::string line;
+  bool bitmap = false;
+  while (std::getline(lines, line) && line != "ENDCHAR") {
+    if (bitmap) {
+      glyph.rows.push_back(line);
+    } else if (line.rfind("BBX ", 0) == 0) {
+      std::sscanf(line.c_str(), "BBX %d %d", &glyph.width, &glyph.height);
+    } else if (line.rfind("ENCODING ", 0) == 0) {
+      glyph.encoding = std::stoi(line.substr(9));
+    }
+    bitmap = bitmap || line == "BITMAP";
+  }
+  return glyph;
+}
+
+// The glyphs of a Unicode font that Fontrel keeps: ASCII, half-width katakana, JIS X 0208.
+std::size_t KeptUnicodeGlyphs(const std::string &text, std::size_t &total) {
+  std::set<int> jisX0208;
+  for (const auto &[sjis, unicode] : CharmapDoubleBytes()) {
+    jisX0208.insert(unicode);
+  }
+  std::istringstream lines(text);
+  std::string line;
+  std::size_t kept = 0;
+  total = 0;
+  while (std::getline(lines, line)) {
+    if (line.rfind("ENCODING ", 0) == 0) {
+      const int u = std::stoi(line.substr(9));
+      ++total;
+      kept += (u >= 0 && u <= 0x7F) || (u >= 0xFF61 && u <= 0xFF9F) || jisX0208.count(u) != 0;
+    }
+  }
+  return kept;
+}
+
+struct RealFont {
+  const char *file;
+  std::size_t glyphs; // 0: every glyph Fontrel can keep of a Unicode font, counted by the test
+  CodeReading reading;
+  int width;
+  int height;
+  const char *sample; // a glyph's STARTCHAR name
+  int32_t sampleCode;
+};
+
+const RealFont kRealFonts[] = {
+    {"shnmk12.bdf", 6879, CodeReading::Name, 12, 12, "3021", 0x3021},
+    {"shnm6x12r.bdf", 256, CodeReading::Name, 6, 12, "41", 0x41},
+    {"shnmk14.bdf", 6879, CodeReading::Name, 14, 14, "3021", 0x3021},
+    {"shnm7x14r.bdf", 221, CodeReading::Name, 7, 14, "41", 0x41},
+    {"shnmk16.bdf", 6879, CodeReading::Name, 16, 16, "3021", 0x3021},
+    {"shnm8x16r.bdf", 221, CodeReading::Name, 8, 16, "41", 0x41},
+    {"b12.bdf", 0, CodeReading::Encoding, 12, 12, "U+4E9C", 0x3021},
+    {"b12.bdf", 0, CodeReading::Encoding, 6, 12, "U+FF71", 0xB1},
+    {"b16.bdf", 0, CodeReading::Encoding, 16, 16, "U+4E9C", 0x3021},
+    {"b16.bdf", 0, CodeReading::Encoding, 8, 16, "U+0041", 0x41},
+    {"f16.bdf", 0, CodeReading::Encoding, 16, 16, "U+3042", 0x2422},
+};
+
+TEST(BdfGlyphReader, RealFontsReadGlyphForGlyph) {
+  for (const RealFont &font : kRealFonts) {
+    SCOPED_TRACE(std::string(font.file) + " " + font.sample);
+    const std::string text = ReadWholeFile(TestFontPath(font.file));
+    ASSERT_FALSE(text.empty());
+    const Reading reading = ReadText(text);
+    ASSERT_TRUE(reading.report.ok)
+        << reading.report.error.line << ": " << reading.report.error.text;
+    EXPECT_EQ(reading.report.used, font.reading);
+    std::size_t total = reading.glyphs.Count();
+    const std::size_t expected = font.glyphs != 0 ? font.glyphs : KeptUnicodeGlyphs(text, total);
+    EXPECT_EQ(reading.glyphs.Count(), expected);
+    EXPECT_EQ(reading.glyphs.Count() + reading.report.leftOut.size(), total);
+    std::printf("%s: %zu glyphs of %zu kept\n", font.file, reading.glyphs.Count(), total);
+
+    const std::size_t index = reading.glyphs.Find(font.sampleCode);
+    ASSERT_LT(index, reading.glyphs.Count());
+    EXPECT_EQ(reading.glyphs.OriginOf(index).name, font.sample);
+    const GlyphView glyph = reading.glyphs.Glyph(index);
+    const TextGlyph expectedGlyph = GlyphInText(text, font.sample);
+    ASSERT_EQ(glyph.width, font.width);
+    ASSERT_EQ(glyph.height, font.height);
+    ASSERT_EQ(expectedGlyph.width, font.width);
+    ASSERT_EQ(expectedGlyph.rows.size(), static_cast<std::size_t>(font.height));
+    EXPECT_EQ(glyph.Pages(), (font.height + 7) / 8);
+    int ink = 0;
+    for (int row = 0; row < glyph.Pages() * 8; ++row) {
+      for (int column = 0; column < glyph.width; ++column) {
+        // Page row / 8, column byte `column`, bit 7 the page's top row.
+        const bool stored = (glyph.columns[(row / 8) * glyph.width + column] >> (7 - row % 8)) & 1;
+        const bool expectedInk = row < font.height && expectedGlyph.Ink(column, row);
+        ASSERT_EQ(stored, expectedInk) << "column " << column << " row " << row;
+        ink += expectedInk;
+      }
+    }
+    EXPECT_GT(ink, 4);
+  }
+}
+
+TEST(BdfGlyphReader, GlyphsComeInCodeOrder) {
+  const Reading reading = ReadPath(TestFontPath("b12.bdf"));
+  ASSERT_TRUE(reading.report.ok);
+  for (std::size_t i = 1; i < reading.glyphs.Count(); ++i) {
+    ASSERT_LT(reading.glyphs.Glyph(i - 1).code, reading.glyphs.Glyph(i).code);
+  }
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+// Every glyph of the real Shinonome 12-dot fonts, from every source the library reads, drawn at
+// all eight offsets within a page, gives exactly the BDF's pixels.
+#include "firmware/PanelModel.h"
+#include "firmware/TestFonts.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+constexpr int kWidth = 40;
+constexpr int kHeight = 40;
+
+// Draws each glyph found by `find` at x = 5 and y = 8 to 15; fails at the first difference.
+void ExpectEveryGlyph(const std::vector<BdfGlyph> &glyphs,
+                      const std::function<int32_t(const BdfGlyph &)> &keyOf,
+                      const std::function<uint8_t(uint16_t, fontrel_glyph *)> &find) {
+  int drawn = 0;
+  for (const BdfGlyph &bdf : glyphs) {
+    const int32_t key = keyOf(bdf);
+    if (key < 0) {
+      continue;
+    }
+    fontrel_glyph glyph;
+    ASSERT_TRUE(find(static_cast<uint16_t>(key), &glyph)) << std::hex << bdf.code;
+    ASSERT_EQ(glyph.width, bdf.width) << std::hex << bdf.code;
+    for (int y = 8; y < 16; ++y) {
+      GuardedPanel panel(kWidth, kHeight);
+      ExpectedPanel expected(kWidth, kHeight);
+      PutGlyph(expected, bdf, 5, y);
+      ASSERT_EQ(fontrel_draw_glyph(&panel.Panel(), 5, static_cast<int16_t>(y), &glyph, FONTREL_SET),
+                bdf.width);
+      ASSERT_EQ(panel.Bytes(), expected.Bytes())
+          << std::hex << "glyph " << bdf.code << std::dec << " at y " << y << "\n"
+          << PanelPicture(panel.Bytes(), kWidth, kHeight) << "expected\n"
+          << PanelPicture(expected.Bytes(), kWidth, kHeight);
+    }
+    ++drawn;
+  }
+  EXPECT_GT(drawn, 0);
+}
+
+int32_t OwnCode(const BdfGlyph &glyph) { return glyph.code; }
+
+std::vector<const BdfGlyph *> Pointers(const std::vector<BdfGlyph> &glyphs) {
+  std::vector<const BdfGlyph *> pointers;
+  for (const BdfGlyph &glyph : glyphs) {
+    pointers.push_back(&glyph);
+  }
+  return pointers;
+}
+
+TEST(GlyphPixels, FullWidthFromASubsetSplitIntoArrays) {
+  const std::vector<BdfGlyph> &glyphs = ShinonomeGlyphs("shnmk12");
+  ASSERT_EQ(glyphs.size(), 6879u);
+  // 1024 glyphs an array: seven arrays, the last one short.
+  const TestSubset subset(Pointers(glyphs), OwnCode, 12, 10);
+  ExpectEveryGlyph(glyphs, OwnCode, [&](uint16_t code, fontrel_glyph *glyph) {
+    return fontrel_subset_find(&subset.Font(), code, glyph);
+  });
+}
+
+TEST(GlyphPixels, HalfWidthFromASubset) {
+  const std::vector<BdfGlyph> &glyphs = ShinonomeGlyphs("shnm6x12r");
+  ASSERT_EQ(glyphs.size(), 256u);
+  const TestSubset subset(Pointers(glyphs), OwnCode, 12, 15);
+  ExpectEveryGlyph(glyphs, OwnCode, [&](uint16_t code, fontrel_glyph *glyph) {
+    return fontrel_subset_find(&subset.Font(), code, glyph);
+  });
+}
+
+TEST(GlyphPixels, FullWidthFromTheClassicBinary) {
+  const fontrel_classic font = Classic().Font();
+  ExpectEveryGlyph(
+      ShinonomeGlyphs("shnmk12"), [](const BdfGlyph &glyph) { return ShiftJisOfJis(glyph.code); },
+      [&](uint16_t code, fontrel_glyph *glyph) {
+        return fontrel_classic_find_sjis(&font, code, glyph);
+      });
+}
+
+TEST(GlyphPixels, HalfWidthFromTheClassicHeader) {
+  const fontrel_classic font = Classic().Font();
+  const auto inHeader = [](const BdfGlyph &glyph) {
+    return (glyph.code >= 0x20 && glyph.code <= 0x7E) || (glyph.code >= 0xA1 && glyph.code <= 0xDF)
+               ? glyph.code
+               : -1;
+  };
+  ExpectEveryGlyph(ShinonomeGlyphs("shnm6x12r"), inHeader,
+                   [&](uint16_t code, fontrel_glyph *glyph) {
+                     return fontrel_classic_find_sjis(&font, code, glyph);
+                   });
+  // The same glyphs by Unicode value: ASCII as itself, katakana from U+FF61.
+  ExpectEveryGlyph(
+      ShinonomeGlyphs("shnm6x12r"),
+      [&](const BdfGlyph &glyph) {
+        const int32_t code = inHeader(glyph);
+        return code >= 0xA1 ? code - 0xA1 + 0xFF61 : code;
+      },
+      [&](uint16_t code, fontrel_glyph *glyph) {
+        return fontrel_classic_find_unicode(&font, code, glyph);
+      });
+}
+
+TEST(GlyphPixels, FullWidthByUnicodeThroughTheTable) {
+  const fontrel_classic font = Classic().Font();
+  const std::vector<BdfGlyph> &glyphs = ShinonomeGlyphs("shnmk12");
+  for (const auto &[unicode, jis] :
+       {std::pair<uint16_t, int32_t>{0x4E9C, 0x3021}, {0x3042, 0x2422}}) {
+    const auto bdf = std::find_if(glyphs.begin(), glyphs.end(),
+                                  [&](const BdfGlyph &glyph) { return glyph.code == jis; });
+    ASSERT_NE(bdf, glyphs.end());
+    ExpectEveryGlyph({*bdf}, OwnCode, [&](uint16_t, fontrel_glyph *glyph) {
+      return fontrel_classic_find_unicode(&font, unicode, glyph);
+    });
+  }
+}
+
+} // namespace

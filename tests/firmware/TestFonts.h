@@ -1,0 +1,57 @@
+#pragma once
+
+#include "cli/BdfText.h"
+
+extern "C" {
+#include "fontrel.h"
+}
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// The glyphs of a real Shinonome font, read by the tests' own BDF parser (once per process).
+const std::vector<BdfGlyph> &ShinonomeGlyphs(const std::string &name);
+
+// A subset font built by the test from BDF glyphs, in the layout fontrel-cli subset writes: the
+// keys sorted, each glyph's column bytes page by page in the page buffer's bit order, arrays of
+// 2^chunkShift glyphs.
+class TestSubset {
+public:
+  // keyOf gives each glyph's key; glyphs it gives -1 for are left out.
+  TestSubset(const std::vector<const BdfGlyph *> &glyphs,
+             const std::function<int32_t(const BdfGlyph &)> &keyOf, int height, int chunkShift);
+  TestSubset(const TestSubset &) = delete;
+  TestSubset &operator=(const TestSubset &) = delete;
+
+  const fontrel_subset &Font() const { return font_; }
+
+private:
+  std::vector<uint16_t> codes_;
+  std::vector<uint16_t> starts_;
+  std::vector<std::vector<uint8_t>> chunks_;
+  std::vector<const uint8_t *> chunkPointers_;
+  fontrel_subset font_{};
+};
+
+// Fontrel's classic outputs of the Shinonome fonts, as fontrel-cli writes them (made once per
+// process), and a small Unicode table written out by hand: 亜, the ideographic space, あ.
+struct ClassicOutputs {
+  std::vector<uint8_t> fonts;  // the header's FONTS array, parsed from its text
+  std::vector<uint8_t> binary; // 258048 bytes
+  std::vector<uint8_t> table;  // 131072 bytes
+  // Reads from the table at offset 0 and the binary at kBinaryAt.
+  static constexpr uint32_t kBinaryAt = 0x100000;
+  fontrel_classic Font() const;
+};
+const ClassicOutputs &Classic();
+
+// The pixels of one BDF glyph drawn at (x, y) onto the model panel.
+class ExpectedPanel;
+void PutGlyph(ExpectedPanel &panel, const BdfGlyph &glyph, int x, int y, bool lit = true);
+// The box drawn for a missing character in a size x size cell.
+void PutBox(ExpectedPanel &panel, int size, int x, int y, bool lit = true);
+
+// The test's own JIS X 0208 to Shift_JIS conversion.
+uint16_t ShiftJisOfJis(int32_t jis);
