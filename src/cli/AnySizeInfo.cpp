@@ -2,9 +2,13 @@
 
 #include "cli/CodeRanges.h"
 #include "cli/InfoText.h"
-#include "cli/JsonWriter.h"
+
+#include <nlohmann/json.hpp>
 
 namespace {
+
+// Keys stay in the order they are set, as the report reads.
+using Json = nlohmann::ordered_json;
 
 struct Shape {
   std::size_t fullWidth = 0;
@@ -61,47 +65,30 @@ std::string FormatAnySizeInfoJson(const std::string &file, const GlyphSet &glyph
                                   const std::vector<FontMessage> &leftOut) {
   const Shape shape = ShapeOf(glyphs);
   const GlyphView sample = shape.fullWidth > 0 ? shape.full : shape.half;
-  JsonWriter json;
-  json.BeginObject();
-  json.Key("file");
-  json.String(file);
-  json.Key("glyphs");
-  json.Number(static_cast<int64_t>(glyphs.Count()));
-  json.Key("fullWidth");
-  json.Number(static_cast<int64_t>(shape.fullWidth));
-  json.Key("halfWidth");
-  json.Number(static_cast<int64_t>(shape.halfWidth));
-  json.Key("height");
-  json.Number(sample.height);
-  json.Key("pages");
-  json.Number(sample.Pages());
-  json.Key("widths");
-  json.BeginArray();
+  Json widths = Json::array();
   for (const GlyphView *glyph : {&shape.full, &shape.half}) {
     if (glyph->width > 0) {
-      json.Number(glyph->width);
+      widths.push_back(glyph->width);
     }
   }
-  json.EndArray();
-  json.Key("firstCode");
-  json.Number(glyphs.Glyph(0).code);
-  json.Key("lastCode");
-  json.Number(glyphs.Glyph(glyphs.Count() - 1).code);
-  json.Key("leftOut");
-  json.BeginArray();
+  Json left = Json::array();
   for (const FontMessage &message : leftOut) {
-    json.BeginObject();
-    json.Key("glyph");
-    json.String(message.glyph);
-    json.Key("line");
-    json.Number(message.line);
-    json.Key("reason");
-    json.String(message.text);
-    json.EndObject();
+    left.push_back({{"glyph", message.glyph}, {"line", message.line}, {"reason", message.text}});
   }
-  json.EndArray();
-  json.EndObject();
-  return json.Text() + "\n";
+  const Json json = {
+      {"file", file},
+      {"glyphs", glyphs.Count()},
+      {"fullWidth", shape.fullWidth},
+      {"halfWidth", shape.halfWidth},
+      {"height", sample.height},
+      {"pages", sample.Pages()},
+      {"widths", widths},
+      {"firstCode", glyphs.Glyph(0).code},
+      {"lastCode", glyphs.Glyph(glyphs.Count() - 1).code},
+      {"leftOut", left},
+  };
+  // File and glyph names are any bytes: those that are not UTF-8 become U+FFFD.
+  return json.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
 std::string FormatLeftOutText(const std::vector<FontMessage> &leftOut) {

@@ -1,22 +1,31 @@
 #include "cli/Command.h"
+#include "cli/CommonArguments.h"
 #include "cli/FontConversion.h"
-#include "cli/FontInput.h"
+#include "cli/FontWarnings.h"
 #include "font/MultiByteBinary.h"
+
+#include <memory>
 
 namespace {
 
-int RunBinary(const CommandArguments &arguments) {
-  return RunFontConversion(arguments, ClassicFormat::Binary, WriteMultiByteBinary);
+std::function<int()> DefineBinary(CLI::App &command) {
+  auto arguments = std::make_shared<ConversionArguments>();
+  AddFontOperand(command, arguments->font);
+  AddOutputOperand(command, arguments->output, "OUT.bin", "the binary");
+  AddStrictFlag(command, arguments->strict);
+  AddCodesOption(command, arguments->codes);
+  return [arguments] {
+    return RunFontConversion(*arguments, ClassicFormat::Binary, BinaryWarnings,
+                             WriteMultiByteBinary);
+  };
 }
 
 } // namespace
 
 const Command kBinaryCommand = {
     "binary",
-    "FONT.bdf OUT.bin [--codes name|encoding]",
-    "258048-byte binary of the double-byte glyphs",
-    {kCodesOption},
-    2,
-    2,
-    RunBinary,
+    "258048-byte binary of the full-width glyphs in Shift_JIS order",
+    "fontrel-cli binary shnmk12.bdf kanji.bin",
+    nullptr,
+    DefineBinary,
 };

@@ -8,28 +8,34 @@
 
 #include <memory>
 
-int RunFontConversion(const CommandArguments &arguments, ClassicFormat format,
-                      void (*writeOutput)(const GlyphStore &store, std::FILE *out)) {
-  const std::string &fontPath = arguments.operands[0];
-  const std::string &outputPath = arguments.operands[1];
-  const std::optional<CodeReading> codes =
-      CodeReadingOf(arguments, format == ClassicFormat::Header ? "header" : "binary");
-  if (!codes) {
-    return kExitUsage;
-  }
-  const auto font = std::make_unique<CommandFont>();
-  if (!LoadFont(fontPath, *codes, *font)) {
+int RunFontConversion(const ConversionArguments &arguments, ClassicFormat format,
+                      std::vector<std::string> (*warnings)(const FontReport &report),
+                      const std::function<void(const GlyphStore &store, std::FILE *out)> &write) {
+  if (!OutputIsNoInput(arguments.output, {arguments.font})) {
     return kExitFailure;
   }
-  if (font->others.Count() > 0) {
+  const auto font = std::make_unique<CommandFont>();
+  std::optional<FontReport> report;
+  if (!LoadFontWithReport(arguments.font, arguments.codes, *font, report)) {
+    return kExitFailure;
+  }
+  if (!report) {
     const FontMessage refusal = FixedFormatRefusal(font->others, format);
-    ReportError(fontPath + ":" + std::to_string(refusal.line), refusal.text);
-    ReportError(fontPath, kBdfWrongSizeMessage); // what the window says of such a font
+    ReportError(arguments.font + ":" + std::to_string(refusal.line), refusal.text);
+    ReportError(arguments.font, kBdfWrongSizeMessage); // what the window says of such a font
     return kExitFailure;
   }
   const GlyphStore &store = font->classic;
-  const bool written = WriteOutputFile(outputPath, [&store, writeOutput](std::FILE *out) {
-    writeOutput(store, out);
+  const std::vector<std::string> found = warnings(*report);
+  for (const std::string &warning : found) {
+    ReportWarning(arguments.font, warning);
+  }
+  if (arguments.strict && !found.empty()) {
+    ReportError(arguments.output, "not written: --strict makes the warnings above errors");
+    return kExitFailure;
+  }
+  const bool written = WriteOutputFile(arguments.output, [&store, &write](std::FILE *out) {
+    write(store, out);
     return true;
   });
   return written ? kExitSuccess : kExitFailure;

@@ -1,7 +1,7 @@
 #include "cli/FontInput.h"
 
 #include "cli/ErrorReport.h"
-#include "cli/Usage.h"
+#include "font/BdfRowCount.h"
 
 #include <cerrno>
 
@@ -9,17 +9,6 @@ namespace {
 
 void ReportFontMessage(const std::string &path, const FontMessage &message) {
   ReportError(message.line == 0 ? path : path + ":" + std::to_string(message.line), message.text);
-}
-
-} // namespace
-
-StdioFile OpenInput(const std::string &path) {
-  // "r" is text mode on Linux; the readers themselves treat CR LF as one line end.
-  StdioFile input = StdioFile::Open(path, "r");
-  if (!input) {
-    ReportError(path, DescribeFailure("cannot open", errno));
-  }
-  return input;
 }
 
 bool ReadFont(const StdioFile &input, const std::string &path, CodeReading codes,
@@ -47,22 +36,43 @@ bool ReadFont(const StdioFile &input, const std::string &path, CodeReading codes
   return true;
 }
 
+} // namespace
+
+StdioFile OpenInput(const std::string &path) {
+  // "r" is text mode on Linux; the readers themselves treat CR LF as one line end.
+  StdioFile input = StdioFile::Open(path, "r");
+  if (!input) {
+    ReportError(path, DescribeFailure("cannot open", errno));
+  }
+  return input;
+}
+
 bool LoadFont(const std::string &path, CodeReading codes, CommandFont &font) {
   const StdioFile input = OpenInput(path);
   return input && ReadFont(input, path, codes, font);
 }
 
-std::optional<CodeReading> CodeReadingOf(const CommandArguments &arguments, const char *command) {
-  if (!arguments.Has(kCodesOption.name)) {
-    return CodeReading::Automatic;
+bool LoadFontWithReport(const std::string &path, CodeReading codes, CommandFont &font,
+                        std::optional<FontReport> &report) {
+  const StdioFile input = OpenInput(path);
+  if (!input || !ReadFont(input, path, codes, font)) {
+    return false;
   }
-  const std::string &value = arguments.options.at(kCodesOption.name);
-  if (value == "name") {
-    return CodeReading::Name;
+  if (font.classic.Count() == 0) {
+    return true;
   }
-  if (value == "encoding") {
-    return CodeReading::Encoding;
+  // The store cannot tell how many rows a glyph had; a second look at the text can. The general
+  // reader takes only glyphs with all their rows.
+  std::vector<int> rowsPerGlyph;
+  if (!font.readByWindowReader) {
+    rowsPerGlyph.assign(font.classic.Count(), 12);
+  } else {
+    std::rewind(input.Get());
+    if (!CountBitmapRows(input.Get(), rowsPerGlyph)) {
+      ReportError(path, "cannot read it a second time");
+      return false;
+    }
   }
-  UsageError(std::string(command) + ": --codes takes name or encoding");
-  return std::nullopt;
+  report = MakeFontReport(path, font.classic, rowsPerGlyph);
+  return true;
 }

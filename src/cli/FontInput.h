@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/CommandArguments.h"
+#include "cli/FontReport.h"
 #include "files/StdioFile.h"
 #include "font/ClassicFontLoad.h"
 
@@ -10,18 +10,13 @@
 // Opens an input file for reading. Reports why when it cannot.
 StdioFile OpenInput(const std::string &path);
 
-// Reads the BDF font on the open stream. Says on standard error how the codes were read and which
-// glyphs were left out, or why the font is refused (with the window's own message where it has
-// one).
-bool ReadFont(const StdioFile &input, const std::string &path, CodeReading codes,
-              CommandFont &font);
-
-// Both of the above.
+// Reads the BDF font at path as the commands take it (see ReadFontForCommands). Says on standard
+// error how the codes were read and which glyphs were left out, or why the font is refused: what
+// the file is when it is no BDF font, the file, line and glyph of the fault, and the window's own
+// message where it has one.
 bool LoadFont(const std::string &path, CodeReading codes, CommandFont &font);
 
-// The --codes option of the commands that read a font: name or encoding.
-inline constexpr KnownOption kCodesOption = {"--codes", true};
-
-// The code reading the arguments ask for, automatic without --codes; nothing after reporting a
-// wrong value as a usage error.
-std::optional<CodeReading> CodeReadingOf(const CommandArguments &arguments, const char *command);
+// The same, and for a 12-dot font (its glyphs in font.classic) what it holds and what each
+// classic output keeps of it in report; report stays empty for other sizes.
+bool LoadFontWithReport(const std::string &path, CodeReading codes, CommandFont &font,
+                        std::optional<FontReport> &report);

@@ -1,14 +1,20 @@
 #include "cli/Command.h"
+#include "cli/CommonArguments.h"
 #include "cli/ExitCode.h"
 #include "cli/FontInput.h"
+#include "cli/PreviewCode.h"
 #include "font/GlyphPreview.h"
-#include "framework/NumberText.h"
 
 #include <cstdio>
 #include <memory>
-#include <optional>
 
 namespace {
+
+struct PreviewArguments {
+  std::string font;
+  std::string code;
+  CodeReading codes = CodeReading::Automatic;
+};
 
 // The text line, then the cell rows when there is a glyph: '#' ink, '.' paper.
 template <typename Rows>
@@ -25,17 +31,12 @@ void PrintPreview(const std::string &text, bool hasGlyph, const Rows &ink) {
   }
 }
 
-int RunPreview(const CommandArguments &arguments) {
-  const std::optional<CodeReading> codes = CodeReadingOf(arguments, "preview");
-  if (!codes) {
-    return kExitUsage;
-  }
+int RunPreview(const PreviewArguments &arguments) {
   const auto font = std::make_unique<CommandFont>();
-  if (!LoadFont(arguments.operands[0], *codes, *font)) {
+  if (!LoadFont(arguments.font, arguments.codes, *font)) {
     return kExitFailure;
   }
-  // The code reads as the window's display field reads what is typed into it.
-  const int32_t code = ParseHexClamped(arguments.operands[1]);
+  const int32_t code = *ParsePreviewCode(arguments.code);
   if (font->others.Count() == 0) {
     const GlyphPreview preview = MakeGlyphPreview(font->classic, code);
     PrintPreview(preview.text, preview.hasGlyph, preview.ink);
@@ -49,14 +50,32 @@ int RunPreview(const CommandArguments &arguments) {
   return kExitSuccess;
 }
 
+std::string CheckCode(const std::string &text) {
+  return ParsePreviewCode(text) ? ""
+                                : "'" + text +
+                                      "' is not a code: give it in hexadecimal (3021), as U+4E9C, "
+                                      "or as one character that has a JIS code";
+}
+
+std::function<int()> DefinePreview(CLI::App &command) {
+  auto arguments = std::make_shared<PreviewArguments>();
+  AddFontOperand(command, arguments->font);
+  command
+      .add_option("CODE", arguments->code,
+                  "the JIS code in hexadecimal as the window takes it (3021), a Unicode value "
+                  "(U+4E9C) or a character (亜)")
+      ->required()
+      ->check(CLI::Validator(CheckCode, "", "code"));
+  AddCodesOption(command, arguments->codes);
+  return [arguments] { return RunPreview(*arguments); };
+}
+
 } // namespace
 
 const Command kPreviewCommand = {
     "preview",
-    "FONT.bdf CODE [--codes name|encoding]",
-    "the glyph of CODE (hexadecimal), '#' ink, '.' paper",
-    {kCodesOption},
-    2,
-    2,
-    RunPreview,
+    "the glyph of CODE as the window shows it, '#' ink, '.' paper",
+    "fontrel-cli preview shnmk12.bdf 3021",
+    nullptr,
+    DefinePreview,
 };

@@ -215,7 +215,7 @@ TEST(CliInfoTest, EmptyFileIsRefused) {
   const CliResult result = RunCli({"info", "empty.bdf", "--json"}, folder.Path());
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err, "fontrel-cli: empty.bdf: the file is empty: give a BDF font\n");
+  EXPECT_EQ(result.err, "fontrel-cli: empty.bdf: is empty, not a BDF font\n");
 }
 
 // A file name is any bytes: quotes, backslashes, control characters, Japanese, and bytes that
