@@ -158,7 +158,7 @@ int RunBareChild(char **argv, bool withText) {
   QApplication application(argc, argv);
   QDialog dialog;
   dialog.setWindowTitle(QStringLiteral("Fontrel"));
-  dialog.resize(561, 325);
+  dialog.resize(562, 325);
   if (withText) {
     new QPushButton(QStringLiteral("OK"), &dialog);
   }

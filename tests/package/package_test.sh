@@ -115,6 +115,25 @@ check "changelog of version $version" \
          [ \"\$(dpkg-parsechangelog -l '$work/changelog' -S Version)\" = '$version' ]"
 check "dependencies name the dialog font" sh -c "dpkg-deb -f '$deb' Depends | grep -q fonts-ipafont-gothic"
 check "dependencies name Qt's libraries" sh -c "dpkg-deb -f '$deb' Depends | grep -q libqt6widgets6"
+# The firmware library: its sources as in the repository, complete enough to compile.
+firmware=$(dirname "$0")/../../firmware
+if [ -d "$firmware" ]; then
+  installed=$usr/share/fontrel/firmware
+  check "firmware library sources as in the repository" \
+    diff -r --exclude=CMakeLists.txt "$firmware" "$installed"
+  compiles() {
+    local compiler=$1 source
+    shift
+    for source in "$installed"/src/*.c; do
+      "$compiler" "$@" -std=c99 -Wall -Wextra -Wpedantic -Werror -c "$source" \
+        -o "$work/$(basename "$source").o" || return 1
+    done
+  }
+  check "firmware library compiles from the installed sources" compiles cc
+  if command -v avr-gcc >/dev/null; then
+    check "firmware library compiles for the ATmega328P" compiles avr-gcc -mmcu=atmega328p -Os
+  fi
+fi
 if command -v lintian >/dev/null; then
   check "lintian finds no error" lintian --fail-on error "$deb"
 fi
