@@ -7,6 +7,7 @@
 #include "font/BdfReader.h"
 #include "font/MultiByteBinary.h"
 #include "font/SingleByteHeader.h"
+#include "framework/ProfileFile.h"
 #include "framework/ShowMessage.h"
 #include "platform/FileDialog.h"
 
@@ -15,15 +16,29 @@ constexpr bool kOpenMode = true;
 constexpr bool kSaveMode = false;
 constexpr DWORD kNoOptions = 0;
 constexpr const char *kSaveFailedText = "エラー: ファイルを保存できませんでした。";
+// The folder of the file last chosen, where the next file dialog opens.
+constexpr const char *kFileDialogSection = "FileDialog";
+constexpr const char *kFolderKey = "Folder";
+constexpr int kFolderSize = 512;
+
+std::string FolderOf(const std::string &path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash == 0 ? 1 : slash);
+}
 } // namespace
 
 std::optional<std::string> KorvaneDlg::AskForFile(bool open, const char *defaultExtension,
                                                   DWORD flags, const char *filter) {
   FileDialog dialog(open, defaultExtension, nullptr, flags, filter, this);
+  char folder[kFolderSize];
+  theProfileFile.ReadString(kFileDialogSection, kFolderKey, folder, sizeof folder);
+  dialog.SetInitialFolder(folder);
   if (dialog.DoModal() == IDCANCEL) {
     return std::nullopt;
   }
-  return dialog.GetPathName();
+  const std::string path = dialog.GetPathName();
+  theProfileFile.WriteString(kFileDialogSection, kFolderKey, FolderOf(path).c_str());
+  return path;
 }
 
 void KorvaneDlg::OpenBdfFile() {

@@ -51,6 +51,40 @@ TEST_F(CommandsTest, EachCommandAsksWithItsOwnFileDialogAndEndsOnCancel) {
   });
 }
 
+// The dialogs open where the last file was chosen, in this run and the next: the folder is kept in
+// the profile file. A cancelled dialog changes nothing.
+TEST_F(CommandsTest, FileDialogsReopenInTheFolderLastUsed) {
+  TempFolder first;
+  TempFolder second;
+  testseam::AnswerFileDialog((first / "font.h").string());
+  testseam::CancelFileDialog();
+  testseam::AnswerFileDialog((second / "kanji.bin").string());
+  {
+    KorvaneDlg dialog;
+    RunMainDialog(dialog, [](KorvaneDlg &running) {
+      testseam::ClickButton(running, kSaveSingleByteButtonId);
+      testseam::ClickButton(running, kOpenBdfFileButtonId);
+      testseam::ClickButton(running, kSaveMultiByteButtonId);
+      running.EndDialog(IDOK);
+    });
+  }
+  const auto &requests = testseam::FileDialogRequests();
+  ASSERT_EQ(requests.size(), 3u);
+  EXPECT_EQ(requests[0].initialFolder, "");
+  EXPECT_EQ(requests[1].initialFolder, (first / "").parent_path().string());
+  EXPECT_EQ(requests[2].initialFolder, (first / "").parent_path().string());
+  EXPECT_EQ(profile.Value("FileDialog", "Folder"), (second / "").parent_path().string());
+
+  testseam::CancelFileDialog();
+  KorvaneDlg reopened;
+  RunMainDialog(reopened, [](KorvaneDlg &running) {
+    testseam::ClickButton(running, kOpenTextTableButtonId);
+    running.EndDialog(IDOK);
+  });
+  EXPECT_EQ(testseam::FileDialogRequests().back().initialFolder,
+            (second / "").parent_path().string());
+}
+
 TEST_F(CommandsTest, SaveBinaryTableDoesNothing) {
   KorvaneDlg dialog;
   RunMainDialog(dialog, [](KorvaneDlg &running) {
