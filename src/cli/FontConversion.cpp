@@ -9,24 +9,24 @@
 #include <memory>
 
 int RunFontConversion(const ConversionArguments &arguments, ClassicFormat format,
-                      std::vector<std::string> (*warnings)(const FontReport &report),
+                      std::vector<std::string> (*warnings)(const GlyphStore &store,
+                                                           const FontPlacement &placement),
                       const std::function<void(const GlyphStore &store, std::FILE *out)> &write) {
   if (!OutputIsNoInput(arguments.output, {arguments.font})) {
     return kExitFailure;
   }
   const auto font = std::make_unique<CommandFont>();
-  std::optional<FontReport> report;
-  if (!LoadFontWithReport(arguments.font, arguments.codes, *font, report)) {
+  if (!LoadFont(arguments.font, arguments.codes, *font)) {
     return kExitFailure;
   }
-  if (!report) {
+  if (font->others.Count() > 0) {
     const FontMessage refusal = FixedFormatRefusal(font->others, format);
     ReportError(arguments.font + ":" + std::to_string(refusal.line), refusal.text);
     ReportError(arguments.font, kBdfWrongSizeMessage); // what the window says of such a font
     return kExitFailure;
   }
   const GlyphStore &store = font->classic;
-  const std::vector<std::string> found = warnings(*report);
+  const std::vector<std::string> found = warnings(store, PlaceGlyphs(store));
   for (const std::string &warning : found) {
     ReportWarning(arguments.font, warning);
   }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cli/FontReport.h"
 #include "font/ClassicFontLoad.h"
+#include "font/GlyphPlacement.h"
 #include "font/GlyphStore.h"
 
 #include <cstdio>
@@ -22,5 +22,6 @@ struct ConversionArguments {
 // one piece. Returns the exit code.
 // format: the fixed format written, which takes 12-dot fonts only.
 int RunFontConversion(const ConversionArguments &arguments, ClassicFormat format,
-                      std::vector<std::string> (*warnings)(const FontReport &report),
+                      std::vector<std::string> (*warnings)(const GlyphStore &store,
+                                                           const FontPlacement &placement),
                       const std::function<void(const GlyphStore &store, std::FILE *out)> &write);
