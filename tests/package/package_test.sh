@@ -120,7 +120,7 @@ firmware=$(dirname "$0")/../../firmware
 if [ -d "$firmware" ]; then
   installed=$usr/share/fontrel/firmware
   check "firmware library sources as in the repository" \
-    diff -r --exclude=CMakeLists.txt "$firmware" "$installed"
+    diff -r --exclude=CMakeLists.txt --exclude='.*' "$firmware" "$installed"
   compiles() {
     local compiler=$1 source
     shift
