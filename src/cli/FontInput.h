@@ -15,7 +15,6 @@ StdioFile OpenInput(const std::string &path);
 // nothing. Reports why it fails.
 bool LoadFont(const std::string &path, GlyphStore &store);
 
-// Reads the font at path into the store and tells what it holds and what each output keeps of it.
-// requireGlyphs: reject a font without any glyph, as LoadFont does. Reports why it fails.
-std::optional<FontReport> LoadFontReport(const std::string &path, GlyphStore &store,
-                                         bool requireGlyphs);
+// Reads the font at path into the store, a font without glyphs too, and tells what it holds and
+// what each output keeps of it. Reports why it fails.
+std::optional<FontReport> LoadFontReport(const std::string &path, GlyphStore &store);
