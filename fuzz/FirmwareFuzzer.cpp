@@ -79,8 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
   std::memcpy(text.get(), data + 8, length);
 
   const FuzzSubset subset(subsetHeight);
-  const fontrel_classic classic = {kFonts, sizeof kFonts, ReadPattern, nullptr, 0x100000 - 0x20000,
-                                   0x100000};
+  const fontrel_classic classic = {kFonts,  sizeof kFonts,      ReadPattern,
+                                   nullptr, 0x100000 - 0x20000, 0x100000};
   const auto count = static_cast<uint16_t>(length);
   if (font == 0) {
     fontrel_subset_draw_utf8(&panel, &subset.font, x, y, text.get(), count, mode);

@@ -10,6 +10,7 @@ packages=(
   xfonts-shinonome xfonts-efont-unicode pcf2bdf locales
   xvfb xdotool x11-utils imagemagick
   clang libclang-rt-14-dev valgrind clang-format
+  gcc-avr avr-libc binutils-avr simavr libsimavr-dev libelf-dev
 )
 
 missing=()

@@ -14,10 +14,10 @@
    rest (when it straddles two pages) onto `lower`. One loop for each source and mode: on AVR a
    test inside the loop would cost a fifth of its time. */
 #define FONTREL_BAND_LOOP(name, LOAD, PUT)                                                         \
-  FONTREL_NOINLINE static void name(uint8_t *upper, uint8_t *lower, const uint8_t *source,        \
-                                    uint8_t n, fontrel_factor factor) {                           \
+  FONTREL_NOINLINE static void name(uint8_t *upper, uint8_t *lower, const uint8_t *source,         \
+                                    uint8_t n, fontrel_factor factor) {                            \
     do {                                                                                           \
-      const uint16_t product = (uint16_t)(LOAD(source) * factor);                                 \
+      const uint16_t product = (uint16_t)(LOAD(source) * factor);                                  \
       *upper = (uint8_t)(*upper PUT FONTREL_UPPER_PART(product));                                  \
       ++upper;                                                                                     \
       *lower = (uint8_t)(*lower PUT FONTREL_LOWER_PART(product));                                  \

@@ -34,6 +34,7 @@ bool ParseCommandArguments(const std::vector<std::string> &args,
     }
     if (!option->takesValue) {
       parsed.options[arg] = "";
+      parsed.given.emplace_back(arg, "");
       continue;
     }
     if (i + 1 == args.size()) {
@@ -41,6 +42,7 @@ bool ParseCommandArguments(const std::vector<std::string> &args,
       return false;
     }
     parsed.options[arg] = args[++i];
+    parsed.given.emplace_back(arg, args[i]);
   }
   return true;
 }

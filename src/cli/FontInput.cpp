@@ -1,6 +1,7 @@
 #include "cli/FontInput.h"
 
 #include "cli/ErrorReport.h"
+#include "font/BdfGlyphReader.h"
 #include "font/BdfReader.h"
 
 #include <cerrno>
@@ -26,4 +27,17 @@ bool ReadFont(const StdioFile &input, const std::string &path, GlyphStore &store
 bool LoadFont(const std::string &path, GlyphStore &store) {
   const StdioFile input = OpenInput(path);
   return input && ReadFont(input, path, store);
+}
+
+bool LoadGlyphSet(const std::string &path, GlyphSet &glyphs) {
+  const StdioFile input = OpenInput(path);
+  if (!input) {
+    return false;
+  }
+  const BdfGlyphReading reading = ReadBdfGlyphs(input.Get(), CodeReading::Automatic, glyphs);
+  if (!reading.ok) {
+    const std::string line = reading.error.line ? ":" + std::to_string(reading.error.line) : "";
+    ReportError(path + line, reading.error.text);
+  }
+  return reading.ok;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/StdioFile.h"
+#include "font/GlyphSet.h"
 #include "font/GlyphStore.h"
 
 #include <string>
@@ -14,3 +15,7 @@ bool ReadFont(const StdioFile &input, const std::string &path, GlyphStore &store
 
 // Both of the above.
 bool LoadFont(const std::string &path, GlyphStore &store);
+
+// Reads a font of any size (8 to 24 dots, codes from names or ENCODING) into the one glyph model.
+// Reports why, with the file's name and line, when it cannot.
+bool LoadGlyphSet(const std::string &path, GlyphSet &glyphs);
