@@ -1,5 +1,8 @@
 // The library on the simulated ATmega328P draws, byte for byte, what it draws on the host.
 #include "avr/harness/SimulatedChip.h"
+#include "cli/BdfText.h"
+#include "cli/CliRunner.h"
+#include "cli/TempFolder.h"
 
 extern "C" {
 #include "Scenes.h"
@@ -39,6 +42,23 @@ TEST(OnTheChip, ScenesDrawSomething) {
     scene_prepare(scene, before.data());
     EXPECT_NE(Chip().SceneAt(scene).bytes, before) << "scene " << int(scene);
   }
+}
+
+TEST(OnTheChip, TheTextSceneEqualsRenders) {
+  TempFolder folder;
+  const std::string text =
+      std::string(scene_subset_text) + std::string(scene_snowman, sizeof scene_snowman);
+  const CliResult render = RunCli(
+      {"render", "--font", TestFontPath("shnmk12.bdf"), "--font", TestFontPath("shnm6x12r.bdf"),
+       "--at", std::to_string(SCENE_TEXT_X) + "," + std::to_string(SCENE_TEXT_Y), text,
+       folder / "panel.bin"},
+      folder.Path());
+  // The snowman is in no font: drawn as the box, and reported.
+  EXPECT_EQ(render.exitCode, 1);
+  EXPECT_EQ(render.err, "fontrel-cli: text: no glyph in the fonts for U+2603 ☃\n");
+  const std::string bytes = ReadFileBytes(folder / "panel.bin");
+  EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.end()),
+            Chip().SceneAt(SCENE_SUBSET_TEXT).bytes);
 }
 
 } // namespace
