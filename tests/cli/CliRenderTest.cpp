@@ -1,13 +1,12 @@
 // fontrel-cli render: a sentence as the panel shows it, as text, page buffer and picture, each
 // against the BDF's own pixels placed by the test.
 #include "cli/BdfText.h"
+#include "cli/CharacterBytes.h"
 #include "cli/CliRunner.h"
 #include "cli/PngDecode.h"
 #include "cli/TempFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <iconv.h>
 
 #include <map>
 
@@ -16,22 +15,16 @@ namespace {
 constexpr int kWidth = 128;
 constexpr int kHeight = 64;
 
-// The JIS code (or single byte) of a Unicode value, by way of the C library's EUC-JP converter.
+// The JIS code (or single byte) of a Unicode value, by way of EUC-JP: JIS with the high bits
+// set, half-width katakana after 8E.
 int32_t JisOf(char32_t unicode) {
-  iconv_t converter = iconv_open("EUC-JP", "UTF-32LE");
-  char in[4] = {static_cast<char>(unicode), static_cast<char>(unicode >> 8),
-                static_cast<char>(unicode >> 16), 0};
-  unsigned char out[4] = {};
-  char *inAt = in;
-  char *outAt = reinterpret_cast<char *>(out);
-  std::size_t inLeft = 4;
-  std::size_t outLeft = 4;
-  iconv(converter, &inAt, &inLeft, &outAt, &outLeft);
-  iconv_close(converter);
-  if (outLeft == 3) {
-    return out[0];
+  const std::string bytes = CharacterBytes("EUC-JP", unicode);
+  const auto first = static_cast<uint8_t>(bytes.at(0));
+  if (bytes.size() == 1) {
+    return first;
   }
-  return out[0] == 0x8E ? out[1] : (out[0] & 0x7F) << 8 | (out[1] & 0x7F);
+  const auto second = static_cast<uint8_t>(bytes.at(1));
+  return first == 0x8E ? second : (first & 0x7F) << 8 | (second & 0x7F);
 }
 
 // The panel the test expects: the fonts' glyphs side by side from (x, y), '#' lit.

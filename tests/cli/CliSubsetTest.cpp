@@ -1,12 +1,11 @@
 // fontrel-cli subset: the characters of a text or of a sketch's literals, their glyphs as the
 // classic outputs hold them, a header avr-gcc takes.
 #include "cli/BdfText.h"
+#include "cli/CharacterBytes.h"
 #include "cli/CliRunner.h"
 #include "cli/TempFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <iconv.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -38,17 +37,9 @@ std::vector<long> ArrayValues(const std::string &header, const std::string &name
 
 // The C library's Shift_JIS code of a Unicode value, or 0.
 int ShiftJisOf(uint32_t unicode) {
-  iconv_t converter = iconv_open("SHIFT_JIS", "UTF-32LE");
-  char in[4] = {static_cast<char>(unicode), static_cast<char>(unicode >> 8),
-                static_cast<char>(unicode >> 16), 0};
-  unsigned char out[4] = {};
-  char *inAt = in;
-  char *outAt = reinterpret_cast<char *>(out);
-  std::size_t inLeft = 4;
-  std::size_t outLeft = 4;
-  const bool converted = iconv(converter, &inAt, &inLeft, &outAt, &outLeft) != std::size_t(-1);
-  iconv_close(converter);
-  return converted && outLeft == 2 ? out[0] << 8 | out[1] : 0;
+  const std::string bytes = CharacterBytes("SHIFT_JIS", unicode);
+  return bytes.size() == 2 ? static_cast<uint8_t>(bytes[0]) << 8 | static_cast<uint8_t>(bytes[1])
+                           : 0;
 }
 
 uint8_t Reversed(long byte) {
