@@ -32,7 +32,10 @@ static const char sjis_text[] = {'A',        'B',        'C',        (char)0xB1,
                                  (char)0xB3, '\n',       (char)0x82, (char)0xB1, (char)0x82,
                                  (char)0xF1, (char)0x82, (char)0xC9, (char)0x82, (char)0xBF,
                                  (char)0x82, (char)0xCD, (char)0x81, (char)0x41};
-static const char bench_text[] = "日本語の表示を速く描く";
+static const char bench_text[] = "日本語の表示を速く描";
+/* The same characters as Unicode values. */
+static const uint16_t bench_codes[SCENE_BENCH_GLYPHS] = {0x65E5, 0x672C, 0x8A9E, 0x306E, 0x8868,
+                                                         0x793A, 0x3092, 0x901F, 0x304F, 0x63CF};
 /* あいうえおかきくけこ */
 static const char bench_sjis[] = {(char)0x82, (char)0xA0, (char)0x82, (char)0xA2, (char)0x82,
                                   (char)0xA4, (char)0x82, (char)0xA6, (char)0x82, (char)0xA8,
@@ -53,7 +56,9 @@ void scene_draw(uint8_t scene, uint8_t *buffer) {
   const fontrel_panel panel = {buffer, SCENE_WIDTH, SCENE_HEIGHT};
   const fontrel_subset subset = FONTREL_SUBSET(jp);
   const fontrel_classic classic = {FONTS, sizeof FONTS, read_window, 0, 0, 0};
+  fontrel_glyph glyph;
   int16_t x;
+  uint8_t i;
 
   switch (scene) {
   case SCENE_SUBSET_TEXT:
@@ -81,6 +86,14 @@ void scene_draw(uint8_t scene, uint8_t *buffer) {
   case SCENE_BENCH_CLASSIC_Y3:
     fontrel_classic_draw_sjis(&panel, &classic, 0, scene == SCENE_BENCH_CLASSIC_Y0 ? 0 : 3,
                               bench_sjis, sizeof bench_sjis, FONTREL_SET);
+    break;
+  case SCENE_BENCH_GLYPHS_Y0:
+  case SCENE_BENCH_GLYPHS_Y3:
+    for (i = 0, x = 0; i < SCENE_BENCH_GLYPHS; ++i) {
+      if (fontrel_subset_find(&subset, bench_codes[i], &glyph))
+        x = (int16_t)(x + fontrel_draw_glyph(&panel, x, scene == SCENE_BENCH_GLYPHS_Y0 ? 0 : 3,
+                                             &glyph, FONTREL_SET));
+    }
     break;
   default:
     break;

@@ -24,6 +24,8 @@ enum {
   SCENE_BENCH_SUBSET_Y3,  /* the same at y 3 */
   SCENE_BENCH_CLASSIC_Y0, /* full-width glyphs from the binary through the callback */
   SCENE_BENCH_CLASSIC_Y3,
+  SCENE_BENCH_GLYPHS_Y0, /* the subset's glyphs by Unicode value, found and drawn: no UTF-8 */
+  SCENE_BENCH_GLYPHS_Y3,
   SCENE_COUNT
 };
 
