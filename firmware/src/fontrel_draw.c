@@ -98,7 +98,6 @@ void fontrel_missing_glyph(fontrel_glyph *glyph, uint8_t size) {
   uint8_t *column = glyph->buffer;
   uint8_t page;
   uint8_t c;
-  uint8_t r;
 
   if (size > FONTREL_MAX_HEIGHT)
     size = FONTREL_MAX_HEIGHT;
@@ -107,18 +106,19 @@ void fontrel_missing_glyph(fontrel_glyph *glyph, uint8_t size) {
   glyph->pages = (uint8_t)((size + 7) / 8);
   glyph->in_program_memory = 0;
   /* The outline of columns and rows 1 to size - 2: a margin of one pixel keeps boxes side by
-     side apart. */
+     side apart. Each page has two kinds of column: the sides and those across. */
   for (page = 0; page < glyph->pages; ++page) {
-    for (c = 0; c < size; ++c, ++column) {
-      const uint8_t across = c >= 1 && c + 2 <= size;
-      const uint8_t side = c == 1 || c + 2 == size;
-      *column = 0;
-      for (r = 0; r < 8; ++r) {
-        const uint8_t row = (uint8_t)(page * 8 + r);
-        const uint8_t within = row >= 1 && row + 2 <= size;
-        if ((side && within) || (across && (row == 1 || row + 2 == size)))
-          *column |= FONTREL_ROW_BIT(r);
-      }
+    uint8_t side = 0;
+    uint8_t across = 0;
+    uint8_t r;
+    for (r = 0; r < 8; ++r) {
+      const uint8_t row = (uint8_t)(page * 8 + r);
+      if (row >= 1 && row + 2 <= size)
+        side |= FONTREL_ROW_BIT(r);
+      if (row == 1 || row + 2 == size)
+        across |= FONTREL_ROW_BIT(r);
     }
+    for (c = 0; c < size; ++c)
+      *column++ = c == 0 || c + 1 == size ? 0 : c == 1 || c + 2 == size ? side : across;
   }
 }
