@@ -29,7 +29,31 @@
 /* `set` lights ink, `clear` darkens it. */
 #define FONTREL_SET_INK |
 #define FONTREL_CLEAR_INK &~
+#if defined(__AVR__) && !FONTREL_BIT_ORDER_MSB_TOP
+/* Text from flash is the hot path: 18 cycles a column byte by hand against avr-gcc's 22. */
+FONTREL_NOINLINE static void set_from_program(uint8_t *upper, uint8_t *lower, const uint8_t *source,
+                                              uint8_t n, fontrel_factor factor) {
+  uint8_t ink;
+  uint8_t byte;
+  __asm__ volatile("1: lpm %[ink], Z+\n\t"
+                   "mul %[ink], %[factor]\n\t"
+                   "ld %[byte], X\n\t"
+                   "or %[byte], r0\n\t"
+                   "st X+, %[byte]\n\t"
+                   "ld %[byte], Y\n\t"
+                   "or %[byte], r1\n\t"
+                   "st Y+, %[byte]\n\t"
+                   "dec %[n]\n\t"
+                   "brne 1b\n\t"
+                   "clr r1"
+                   : [ink] "=&r"(ink), [byte] "=&r"(byte), [n] "+r"(n), "+x"(upper), "+y"(lower),
+                     "+z"(source)
+                   : [factor] "r"(factor)
+                   : "r0", "memory");
+}
+#else
 FONTREL_BAND_LOOP(set_from_program, FONTREL_FROM_PROGRAM, FONTREL_SET_INK)
+#endif
 FONTREL_BAND_LOOP(clear_from_program, FONTREL_FROM_PROGRAM, FONTREL_CLEAR_INK)
 FONTREL_BAND_LOOP(set_from_ram, FONTREL_FROM_RAM, FONTREL_SET_INK)
 FONTREL_BAND_LOOP(clear_from_ram, FONTREL_FROM_RAM, FONTREL_CLEAR_INK)
