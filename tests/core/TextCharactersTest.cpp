@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -14,6 +16,8 @@ struct CollectCase {
   bool source;
   std::u32string characters; // ascending
 };
+
+void PrintTo(const CollectCase &value, std::ostream *out) { *out << value.name; }
 
 std::u32string Collected(const std::string &text, bool source) {
   CharacterPlaces places;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 const BdfGlyph &Kanji() {
@@ -21,6 +23,10 @@ struct PanelSize {
   int width;
   int height;
 };
+
+void PrintTo(const PanelSize &value, std::ostream *out) {
+  *out << value.width << "x" << value.height;
+}
 
 class ClippingTest : public testing::TestWithParam<PanelSize> {};
 

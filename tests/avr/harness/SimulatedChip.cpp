@@ -6,8 +6,13 @@ extern "C" {
 #include <simavr/sim_io.h>
 }
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+
+// simavr keeps a few names and notifications of its own past avr_terminate; the leak checker of
+// the sanitizer build is told they are not ours.
+extern "C" const char *__lsan_default_suppressions() { return "leak:libsimavr\n"; }
 
 namespace {
 
@@ -46,11 +51,35 @@ void OnMarker(avr_t *avr, avr_io_addr_t, uint8_t value, void *param) {
                         avr->data + run.bufferAddress + run.bufferSize);
 }
 
+// What elf_read_firmware allocated.
+struct FirmwareImage {
+  elf_firmware_t firmware;
+  FirmwareImage() { std::memset(&firmware, 0, sizeof firmware); }
+  FirmwareImage(const FirmwareImage &) = delete;
+  FirmwareImage &operator=(const FirmwareImage &) = delete;
+  ~FirmwareImage() {
+    for (uint32_t i = 0; i < firmware.symbolcount; ++i) {
+      std::free(firmware.symbol[i]);
+    }
+    std::free(firmware.symbol);
+    std::free(firmware.flash);
+    std::free(firmware.eeprom);
+    std::free(firmware.fuse);
+    std::free(firmware.lockbits);
+  }
+};
+
+// avr_terminate releases what the core holds, not the core itself.
+void DeleteCore(avr_t *avr) {
+  avr_terminate(avr);
+  std::free(avr);
+}
+
 } // namespace
 
 SimulatedChip::SimulatedChip(const std::string &elfPath) {
-  elf_firmware_t firmware;
-  std::memset(&firmware, 0, sizeof firmware);
+  FirmwareImage image;
+  elf_firmware_t &firmware = image.firmware;
   if (elf_read_firmware(elfPath.c_str(), &firmware) != 0) {
     error_ = "cannot read " + elfPath;
     return;
@@ -69,7 +98,7 @@ SimulatedChip::SimulatedChip(const std::string &elfPath) {
     error_ = "no page_buffer in " + elfPath;
     return;
   }
-  std::unique_ptr<avr_t, void (*)(avr_t *)> avr(avr_make_mcu_by_name("atmega328p"), avr_terminate);
+  std::unique_ptr<avr_t, void (*)(avr_t *)> avr(avr_make_mcu_by_name("atmega328p"), DeleteCore);
   if (!avr) {
     error_ = "simavr has no atmega328p";
     return;
