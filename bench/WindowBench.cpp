@@ -11,6 +11,7 @@
 #include "framework/ProfileFile.h"
 #include "platform/TestSeam.h"
 #include "platform/WindowHost.h"
+#include "platform/testing/TestInput.h"
 #include "resources/ResourceIds.h"
 #include "resources/Resources.h"
 
@@ -157,7 +158,7 @@ int RunBareChild(char **argv, bool withText) {
   QApplication application(argc, argv);
   QDialog dialog;
   dialog.setWindowTitle(QStringLiteral("Fontrel"));
-  dialog.resize(561, 325);
+  dialog.resize(562, 325);
   if (withText) {
     new QPushButton(QStringLiteral("OK"), &dialog);
   }

@@ -1,17 +1,43 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing Fontrel needs on Debian 12. Quick when all is there.
+# Installs the Debian 12 packages Fontrel needs for one purpose. Quick when all is there.
+#   scripts/install-deps.sh run      build fontrel and fontrel-cli and start the window (scripts/run.sh)
+#   scripts/install-deps.sh package  build the Debian package (scripts/package.sh)
+#   scripts/install-deps.sh test     build and check everything: tests, benchmarks, fuzzers and the
+#                                    package (scripts/test.sh, CI); the default
 set -euo pipefail
 
-packages=(
+# Compiling fontrel and fontrel-cli. Qt's CMake package looks for libxkbcommon's headers, which
+# qt6-base-dev does not bring.
+build=(
   build-essential cmake ninja-build pkg-config ccache
+  qt6-base-dev libxkbcommon-dev
+  libpng-dev libcli11-dev nlohmann-json3-dev
+)
+# Running the window: its dialog font.
+run=(fonts-ipafont-gothic)
+# The man pages, the desktop icons, and the package with the libraries its programs need.
+package=(scdoc librsvg2-bin dpkg-dev file)
+# The tests, benchmarks and fuzzers with the real fonts they read, and the tools that check the
+# package.
+test=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev fonts-ipafont-gothic
-  libpng-dev
   xfonts-shinonome xfonts-efont-unicode pcf2bdf locales
+  gcc-avr avr-libc binutils-avr simavr libsimavr-dev libelf-dev
   xvfb xdotool x11-utils imagemagick
   clang libclang-rt-14-dev valgrind clang-format
-  gcc-avr avr-libc binutils-avr simavr libsimavr-dev libelf-dev
+  lintian man-db desktop-file-utils appstream
 )
+
+purpose=${1:-test}
+case $purpose in
+  run) packages=("${build[@]}" "${run[@]}") ;;
+  package) packages=("${build[@]}" "${package[@]}") ;;
+  test) packages=("${build[@]}" "${run[@]}" "${package[@]}" "${test[@]}") ;;
+  *)
+    echo "usage: $0 [run|package|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

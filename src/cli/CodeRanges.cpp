@@ -1,5 +1,6 @@
 #include "cli/CodeRanges.h"
 
+#include <charconv>
 #include <cstdio>
 
 std::string HexCode(int32_t code) {
@@ -22,4 +23,16 @@ std::vector<std::string> CodeRangeTexts(const std::vector<int32_t> &codes) {
     start = end + 1;
   }
   return ranges;
+}
+
+std::optional<int32_t> ParseHexCode(const std::string &text) {
+  const std::size_t start = text.rfind("0x", 0) == 0 || text.rfind("0X", 0) == 0 ? 2 : 0;
+  const char *begin = text.data() + start;
+  const char *end = text.data() + text.size();
+  int32_t code = 0;
+  const auto [stop, error] = std::from_chars(begin, end, code, 16);
+  if (begin == end || error != std::errc() || stop != end || code < 0) {
+    return std::nullopt;
+  }
+  return code;
 }

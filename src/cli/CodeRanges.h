@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,3 +12,6 @@ std::string HexCode(int32_t code);
 // Runs of consecutive codes as "20-7e", single codes as "a1". The codes come in ascending order;
 // a repeated code joins the run it repeats.
 std::vector<std::string> CodeRangeTexts(const std::vector<int32_t> &codes);
+
+// A code typed in hexadecimal, "0x" allowed before it: nothing else, and at most 0x7fffffff.
+std::optional<int32_t> ParseHexCode(const std::string &text);

@@ -1,20 +1,25 @@
 #pragma once
 
+#include "cli/FontReport.h"
 #include "files/StdioFile.h"
 #include "font/GlyphSet.h"
 #include "font/GlyphStore.h"
 
+#include <optional>
 #include <string>
 
 // Opens an input file for reading. Reports why when it cannot.
 StdioFile OpenInput(const std::string &path);
 
-// Reads the BDF font on the open stream into the store. Reports the reader's message with the
-// file name when the reader rejects the font.
-bool ReadFont(const StdioFile &input, const std::string &path, GlyphStore &store);
-
-// Both of the above.
+// Reads the BDF font at path into the store. A font without any glyph is rejected too, with what
+// the file looks like instead (empty, PCF, gzip, not BDF): an output made of it would hold
+// nothing. Reports why it fails.
 bool LoadFont(const std::string &path, GlyphStore &store);
+
+// Reads the font at path into the store and tells what it holds and what each output keeps of it.
+// requireGlyphs: reject a font without any glyph, as LoadFont does. Reports why it fails.
+std::optional<FontReport> LoadFontReport(const std::string &path, GlyphStore &store,
+                                         bool requireGlyphs);
 
 // Reads a font of any size (8 to 24 dots, codes from names or ENCODING) into the one glyph model.
 // Reports why, with the file's name and line, when it cannot.

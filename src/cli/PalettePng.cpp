@@ -29,7 +29,9 @@ bool WriteImage(png_structp png, png_infop info, std::FILE *out, uint32_t width,
   png_init_io(png, out);
   // libpng refuses images over a million rows unless told otherwise; a large font needs more.
   png_set_user_limits(png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
-  png_set_compression_level(png, 9);
+  // Unfiltered palette rows with zlib's default effort: the high levels spend several times the
+  // time in the match search for a file a few percent smaller.
+  png_set_compression_level(png, 6);
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_set_IHDR(png, info, width, height, kBitDepth, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);

@@ -1,12 +1,19 @@
 #include "cli/Command.h"
+#include "cli/CommonArguments.h"
 #include "cli/ExitCode.h"
 #include "cli/FontInput.h"
+#include "cli/PreviewCode.h"
 #include "font/GlyphPreview.h"
-#include "framework/NumberText.h"
 
 #include <cstdio>
+#include <memory>
 
 namespace {
+
+struct PreviewArguments {
+  std::string font;
+  std::string code;
+};
 
 void PrintPreview(const GlyphPreview &preview) {
   std::printf("%s\n", preview.text.c_str());
@@ -21,20 +28,40 @@ void PrintPreview(const GlyphPreview &preview) {
   }
 }
 
-int RunPreview(const CommandArguments &arguments) {
+int RunPreview(const PreviewArguments &arguments) {
   GlyphStore store;
-  if (!LoadFont(arguments.operands[0], store)) {
+  if (!LoadFont(arguments.font, store)) {
     return kExitFailure;
   }
-  // The code reads as the window's display field reads what is typed into it.
-  const int32_t code = ParseHexClamped(arguments.operands[1]);
-  PrintPreview(MakeGlyphPreview(store, code));
+  PrintPreview(MakeGlyphPreview(store, *ParsePreviewCode(arguments.code)));
   return kExitSuccess;
+}
+
+std::string CheckCode(const std::string &text) {
+  return ParsePreviewCode(text) ? ""
+                                : "'" + text +
+                                      "' is not a code: give it in hexadecimal (3021), as U+4E9C, "
+                                      "or as one character that has a JIS code";
+}
+
+std::function<int()> DefinePreview(CLI::App &command) {
+  auto arguments = std::make_shared<PreviewArguments>();
+  AddFontOperand(command, arguments->font);
+  command
+      .add_option("CODE", arguments->code,
+                  "the JIS code in hexadecimal as the window takes it (3021), a Unicode value "
+                  "(U+4E9C) or a character (亜)")
+      ->required()
+      ->check(CLI::Validator(CheckCode, "", "code"));
+  return [arguments] { return RunPreview(*arguments); };
 }
 
 } // namespace
 
 const Command kPreviewCommand = {
-    "preview", "FONT.bdf CODE", "the glyph of CODE (hexadecimal), '#' ink, '.' paper", {}, 2,
-    2,         RunPreview,
+    "preview",
+    "the glyph of CODE as the window shows it, '#' ink, '.' paper",
+    "fontrel-cli preview shnmk12.bdf 3021",
+    nullptr,
+    DefinePreview,
 };

@@ -5,12 +5,12 @@
 #include "cli/GlyphFonts.h"
 #include "cli/OutputWriting.h"
 #include "cli/PalettePng.h"
-#include "cli/Usage.h"
 #include "codes/JisX0208Mapping.h"
 #include "subset/TextRender.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <regex>
 
@@ -18,6 +18,16 @@ namespace {
 
 constexpr int kDefaultScale = 4;
 constexpr int kLargestScale = 16;
+
+struct RenderArguments {
+  std::vector<std::string> fonts;
+  std::string table;
+  std::string display = "128x64";
+  std::string at = "0,0";
+  int scale = kDefaultScale;
+  std::string text;
+  std::string output;
+};
 
 bool EndsWith(const std::string &text, const std::string &end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -97,54 +107,35 @@ void PrintPanel(const RenderedPanel &panel) {
   }
 }
 
-int RunRender(const CommandArguments &arguments) {
-  const std::vector<std::string> fontPaths = arguments.Values("--font");
-  if (fontPaths.empty()) {
-    return UsageError("render: give the fonts with --font FONT.bdf");
-  }
-  RenderedPanel panel;
-  panel.width = 128;
-  panel.height = 64;
-  if (arguments.Has("--display")) {
-    const auto size = ParsePair(arguments.options.at("--display"), "x", 1, kLargestPanelSide);
-    if (!size || size->second % 8 != 0) {
-      return UsageError("render: --display takes WIDTHxHEIGHT, up to 4096 each, the height a "
-                        "multiple of 8");
-    }
-    std::tie(panel.width, panel.height) = *size;
-  }
-  std::pair<int, int> at{0, 0};
-  if (arguments.Has("--at")) {
-    const auto position = ParsePair(arguments.options.at("--at"), ",", -32768, 32767);
-    if (!position) {
-      return UsageError("render: --at takes X,Y, whole numbers from -32768 to 32767");
-    }
-    at = *position;
-  }
-  int scale = kDefaultScale;
-  if (arguments.Has("--scale")) {
-    const auto parsed = ParsePair("1," + arguments.options.at("--scale"), ",", 1, kLargestScale);
-    if (!parsed) {
-      return UsageError("render: --scale takes a whole number from 1 to 16");
-    }
-    scale = parsed->second;
-  }
-  const std::string &text = arguments.operands[0];
-  const std::string &out = arguments.operands[1];
-  if (out != "-" && !EndsWith(out, ".png") && !EndsWith(out, ".bin")) {
-    return UsageError("render: OUT ends in .png or .bin, or is - for text");
-  }
-  if (text.size() > kLongestRenderText) {
-    return UsageError("render: TEXT is longer than 65535 bytes");
-  }
+std::optional<std::pair<int, int>> ParseDisplay(const std::string &text) {
+  const auto size = ParsePair(text, "x", 1, kLargestPanelSide);
+  return size && size->second % 8 == 0 ? size : std::nullopt;
+}
 
+std::optional<std::pair<int, int>> ParsePosition(const std::string &text) {
+  return ParsePair(text, ",", -32768, 32767);
+}
+
+int RunRender(const RenderArguments &arguments) {
+  RenderedPanel panel;
+  std::tie(panel.width, panel.height) = *ParseDisplay(arguments.display);
+  const std::pair<int, int> at = *ParsePosition(arguments.at);
+  const std::string &text = arguments.text;
+  const std::string &out = arguments.output;
+  std::vector<std::string> inputs = arguments.fonts;
+  if (!arguments.table.empty()) {
+    inputs.push_back(arguments.table);
+  }
+  if (out != kStandardOutput && !OutputIsNoInput(out, inputs)) {
+    return kExitFailure;
+  }
   std::vector<GlyphSet> fonts;
-  if (!LoadGlyphFonts(fontPaths, fonts)) {
+  if (!LoadGlyphFonts(arguments.fonts, fonts)) {
     return kExitFailure;
   }
   UnicodeTable table;
-  if (arguments.Has("--table")) {
-    if (!LoadTable(arguments.options.at("--table"), table)) {
+  if (!arguments.table.empty()) {
+    if (!LoadTable(arguments.table, table)) {
       return kExitFailure;
     }
   } else {
@@ -166,7 +157,7 @@ int RunRender(const CommandArguments &arguments) {
   if (out == "-") {
     PrintPanel(panel);
   } else if (EndsWith(out, ".png")) {
-    written = WritePanelPng(panel, scale, out);
+    written = WritePanelPng(panel, arguments.scale, out);
   } else {
     written = WriteOutputFile(out, [&](std::FILE *stream) {
       std::fwrite(panel.bytes.data(), 1, panel.bytes.size(), stream);
@@ -177,15 +168,76 @@ int RunRender(const CommandArguments &arguments) {
   return written && missing.empty() ? kExitSuccess : kExitFailure;
 }
 
+std::string CheckDisplay(const std::string &text) {
+  return ParseDisplay(text) ? ""
+                            : "'" + text + "' is not WIDTHxHEIGHT, each 1 to 4096, the height a " +
+                                  "multiple of 8";
+}
+
+std::string CheckPosition(const std::string &text) {
+  return ParsePosition(text) ? "" : "'" + text + "' is not X,Y, each -32768 to 32767";
+}
+
+std::string CheckScale(const std::string &text) {
+  return ParsePair("1," + text, ",", 1, kLargestScale)
+             ? ""
+             : "'" + text + "' is not a whole number from 1 to 16";
+}
+
+std::string CheckOutput(const std::string &text) {
+  return text == kStandardOutput || EndsWith(text, ".png") || EndsWith(text, ".bin")
+             ? ""
+             : "'" + text + "' ends in neither .png nor .bin, and is not -";
+}
+
+std::string CheckText(const std::string &text) {
+  return text.size() <= kLongestRenderText ? "" : "TEXT is longer than 65535 bytes";
+}
+
+std::function<int()> DefineRender(CLI::App &command) {
+  auto arguments = std::make_shared<RenderArguments>();
+  command
+      .add_option("--font", arguments->fonts,
+                  "a BDF font of the glyphs, given once for each font; a character comes from the "
+                  "first that has it")
+      ->type_name("FONT.bdf")
+      ->required();
+  command
+      .add_option("--table", arguments->table,
+                  "the Unicode mapping: the JIS X 0208 mapping text or a table written by `table` "
+                  "(the built-in mapping if not given)")
+      ->type_name("TABLE");
+  command.add_option("--display", arguments->display, "the panel's size (128x64 if not given)")
+      ->type_name("WIDTHxHEIGHT")
+      ->check(CLI::Validator(CheckDisplay, "", "display"));
+  command
+      .add_option("--at", arguments->at,
+                  "the top-left pixel of the first glyph's cell (0,0 if not given); --at=-4,2 for "
+                  "a negative X")
+      ->type_name("X,Y")
+      ->check(CLI::Validator(CheckPosition, "", "position"));
+  command
+      .add_option("--scale", arguments->scale,
+                  "pixels of the PNG per panel pixel, 1 to 16 (4 if not given)")
+      ->type_name("N")
+      ->check(CLI::Validator(CheckScale, "", "scale"));
+  command.add_option("TEXT", arguments->text, "the text, UTF-8; a newline starts the next line")
+      ->required()
+      ->check(CLI::Validator(CheckText, "", "text"));
+  command
+      .add_option("OUT", arguments->output,
+                  "OUT.png, a picture; OUT.bin, the page buffer; -, the panel as text")
+      ->required()
+      ->check(CLI::Validator(CheckOutput, "", "output"));
+  return [arguments] { return RunRender(*arguments); };
+}
+
 } // namespace
 
 const Command kRenderCommand = {
     "render",
-    "--font FONT.bdf [--font FONT2.bdf] [--table TABLE] [--display 128x64] [--at X,Y] "
-    "[--scale N] TEXT OUT",
-    "TEXT as the display shows it: OUT.png, the page buffer OUT.bin, or - for text",
-    {{"--font", true}, {"--table", true}, {"--display", true}, {"--at", true}, {"--scale", true}},
-    2,
-    2,
-    RunRender,
+    "TEXT as the display shows it: a PNG, the page buffer, or text",
+    "fontrel-cli render --font shnmk12.bdf --font shnm6x12r.bdf --at 2,3 '日本語ABC' screen.png",
+    nullptr,
+    DefineRender,
 };

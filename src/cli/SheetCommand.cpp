@@ -1,40 +1,64 @@
+#include "cli/CodeRanges.h"
 #include "cli/Command.h"
+#include "cli/CommonArguments.h"
 #include "cli/ErrorReport.h"
 #include "cli/ExitCode.h"
 #include "cli/FontInput.h"
 #include "cli/OutputWriting.h"
 #include "cli/PalettePng.h"
 #include "cli/SheetPainter.h"
-#include "cli/Usage.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace {
 
 constexpr int kDefaultScale = 2;
 constexpr int kLargestScale = 16;
+constexpr int64_t kLargestPngSide = INT32_MAX;
 
-std::optional<int> ParseScale(const std::string &text) {
-  if (text.empty() || text.size() > 2 ||
-      text.find_first_not_of("0123456789") != std::string::npos) {
+struct SheetArguments {
+  std::string font;
+  std::string output;
+  int scale = kDefaultScale;
+  std::string range;
+};
+
+struct CodeRange {
+  int32_t first;
+  int32_t last;
+};
+
+// "3021-307e" or one code "3021", in hexadecimal.
+std::optional<CodeRange> ParseRange(const std::string &text) {
+  const std::size_t dash = text.find('-');
+  const std::optional<int32_t> first = ParseHexCode(text.substr(0, dash));
+  const std::optional<int32_t> last =
+      dash == std::string::npos ? first : ParseHexCode(text.substr(dash + 1));
+  if (!first || !last || *first > *last) {
     return std::nullopt;
   }
-  const int scale = std::stoi(text);
-  if (scale < 1 || scale > kLargestScale) {
-    return std::nullopt;
-  }
-  return scale;
+  return CodeRange{*first, *last};
 }
 
-bool WriteSheet(const std::string &path, const GlyphStore &store, SheetLayout layout) {
-  const int64_t height = layout.Height(store.Count());
-  if (height > static_cast<int64_t>(INT32_MAX)) {
+bool WriteSheet(const std::string &path, const SheetCells &cells, int scale) {
+  const SheetGrid grid = ArrangeSheet(cells.Codes());
+  SheetLayout layout;
+  layout.scale = scale;
+  layout.glyphWidth = cells.GlyphWidth();
+  layout.glyphHeight = cells.GlyphHeight();
+  layout.columns = grid.columns;
+  layout.labelDigits = cells.LongestLabel();
+  for (const std::string &label : grid.rowLabels) {
+    layout.rowLabelDigits = std::max(layout.rowLabelDigits, static_cast<int>(label.size()));
+  }
+  const int64_t height = layout.Height(grid.Rows());
+  if (height > kLargestPngSide) {
     ReportError(path, "too many glyphs for one PNG at this scale");
     return false;
   }
-  const FontPlacement placement = PlaceGlyphs(store);
-  SheetPainter painter(store, placement, layout);
+  SheetPainter painter(cells, grid, layout);
   return WriteOutputFile(path, [&](std::FILE *out) {
     std::string error;
     const bool written = WritePalettePng(
@@ -47,32 +71,60 @@ bool WriteSheet(const std::string &path, const GlyphStore &store, SheetLayout la
   });
 }
 
-int RunSheet(const CommandArguments &arguments) {
-  SheetLayout layout;
-  layout.scale = kDefaultScale;
-  if (arguments.Has("--scale")) {
-    const std::optional<int> scale = ParseScale(arguments.options.at("--scale"));
-    if (!scale) {
-      return UsageError("sheet: --scale takes a whole number from 1 to 16");
-    }
-    layout.scale = *scale;
-  }
-  GlyphStore store;
-  if (!LoadFont(arguments.operands[0], store)) {
+int RunSheet(const SheetArguments &arguments) {
+  if (!OutputIsNoInput(arguments.output, {arguments.font})) {
     return kExitFailure;
   }
-  layout.labelDigits = LongestCodeLabel(store);
-  return WriteSheet(arguments.operands[1], store, layout) ? kExitSuccess : kExitFailure;
+  GlyphStore store;
+  if (!LoadFont(arguments.font, store)) {
+    return kExitFailure;
+  }
+  SheetCells cells(store);
+  if (!arguments.range.empty()) {
+    const CodeRange range = *ParseRange(arguments.range);
+    cells.KeepRange(range.first, range.last);
+    if (cells.Cells().empty()) {
+      ReportError(arguments.font,
+                  "no glyph with a code in " + HexCode(range.first) + "-" + HexCode(range.last));
+      return kExitFailure;
+    }
+  }
+  return WriteSheet(arguments.output, cells, arguments.scale) ? kExitSuccess : kExitFailure;
+}
+
+std::string CheckScale(const std::string &text) {
+  const bool valid = !text.empty() && text.size() <= 2 &&
+                     text.find_first_not_of("0123456789") == std::string::npos &&
+                     std::stoi(text) >= 1 && std::stoi(text) <= kLargestScale;
+  return valid ? "" : "'" + text + "' is not a whole number from 1 to 16";
+}
+
+std::string CheckRange(const std::string &text) {
+  return ParseRange(text) ? "" : "'" + text + "' is not FIRST-LAST or one CODE, in hexadecimal";
+}
+
+std::function<int()> DefineSheet(CLI::App &command) {
+  auto arguments = std::make_shared<SheetArguments>();
+  AddFontOperand(command, arguments->font);
+  AddOutputOperand(command, arguments->output, "OUT.png", "the picture");
+  command
+      .add_option("--scale", arguments->scale, "pixels per glyph pixel, 1 to 16 (2 if not given)")
+      ->type_name("N")
+      ->check(CLI::Validator(CheckScale, "", "scale"));
+  command
+      .add_option("--range", arguments->range,
+                  "only the glyphs with codes FIRST to LAST (or one CODE), in hexadecimal")
+      ->type_name("FIRST-LAST")
+      ->check(CLI::Validator(CheckRange, "", "range"));
+  return [arguments] { return RunSheet(*arguments); };
 }
 
 } // namespace
 
 const Command kSheetCommand = {
     "sheet",
-    "FONT.bdf OUT.png [--scale N]",
     "every glyph as the display gets it, on a PNG",
-    {{"--scale", true}},
-    2,
-    2,
-    RunSheet,
+    "fontrel-cli sheet shnmk12.bdf kanji.png --range 3021-307e --scale 3",
+    nullptr,
+    DefineSheet,
 };

@@ -5,86 +5,100 @@
 #include "cli/SheetPalette.h"
 
 #include <algorithm>
-#include <string>
 
-namespace {
-
-bool HasInk(const GlyphRecord &record, int column, int row) {
-  if (row < SheetLayout::kPageRows) {
-    return (record.upperBand[column] >> (7 - row) & 1) != 0;
+SheetPainter::SheetPainter(const SheetCells &cells, const SheetGrid &grid, SheetLayout layout)
+    : cells_(cells), grid_(grid), layout_(layout),
+      margin_(static_cast<std::size_t>(layout.Width()), kSheetBackground),
+      top_(static_cast<std::size_t>(layout.Width()) * static_cast<std::size_t>(layout.GridY()),
+           kSheetBackground),
+      band_(static_cast<std::size_t>(layout.Width()) *
+            static_cast<std::size_t>(layout.CellHeight())) {
+  // The glyphs take the rows in ascending order and every row holds one at least, so each row's
+  // glyphs follow each other.
+  for (std::size_t i = 0; i < grid.places.size(); ++i) {
+    if (i == 0 || grid.places[i].row != grid.places[i - 1].row) {
+      firstCellOfRow_.push_back(i);
+    }
   }
-  return (record.lowerBand[column] >> (15 - row) & 1) != 0;
+  firstCellOfRow_.push_back(grid.places.size());
+  PaintColumnLabels();
 }
 
-} // namespace
-
-SheetPainter::SheetPainter(const GlyphStore &store, const FontPlacement &placement,
-                           SheetLayout layout)
-    : store_(store), placement_(placement), layout_(layout),
-      margin_(static_cast<std::size_t>(layout.Width()), kSheetBackground),
-      band_(static_cast<std::size_t>(layout.Width()) *
-            static_cast<std::size_t>(layout.CellHeight())) {}
-
 const uint8_t *SheetPainter::Row(int64_t y) {
-  const int64_t bandsTop = layout_.Margin();
-  const int64_t bandsBottom = bandsTop + layout_.Rows(store_.Count()) * layout_.CellHeight();
-  if (y < bandsTop || y >= bandsBottom) {
+  const std::size_t width = margin_.size();
+  if (y < layout_.GridY()) {
+    return top_.data() + static_cast<std::size_t>(y) * width;
+  }
+  const int64_t bandsBottom = layout_.CellY(grid_.Rows());
+  if (y >= bandsBottom) {
     return margin_.data();
   }
-  const int64_t band = (y - bandsTop) / layout_.CellHeight();
+  const int64_t band = (y - layout_.GridY()) / layout_.CellHeight();
   if (band != paintedBand_) {
     PaintBand(band);
   }
-  const int64_t rowInBand = (y - bandsTop) % layout_.CellHeight();
-  return band_.data() + rowInBand * layout_.Width();
+  const int64_t rowInBand = (y - layout_.GridY()) % layout_.CellHeight();
+  return band_.data() + static_cast<std::size_t>(rowInBand) * width;
+}
+
+void SheetPainter::PaintColumnLabels() {
+  canvas_ = &top_;
+  for (int column = 0; column < grid_.columns; ++column) {
+    PaintLabel(grid_.ColumnLabel(column), layout_.CellX(column) + layout_.LabelX(),
+               layout_.ColumnLabelY(), kSheetJisLabel);
+  }
 }
 
 void SheetPainter::PaintBand(int64_t band) {
+  canvas_ = &band_;
   std::fill(band_.begin(), band_.end(), kSheetBackground);
-  const int64_t first = band * SheetLayout::kGlyphsPerRow;
-  for (int i = 0; i < SheetLayout::kGlyphsPerRow && first + i < store_.Count(); ++i) {
-    const auto index = static_cast<uint32_t>(first + i);
-    PaintCell(index, layout_.CellX(index));
+  PaintLabel(grid_.rowLabels[static_cast<std::size_t>(band)], layout_.Margin(), layout_.RowLabelY(),
+             kSheetJisLabel);
+  const auto row = static_cast<std::size_t>(band);
+  for (std::size_t i = firstCellOfRow_[row]; i < firstCellOfRow_[row + 1]; ++i) {
+    PaintCell(cells_.Cells()[i], layout_.CellX(grid_.places[i].column));
   }
   paintedBand_ = band;
 }
 
-void SheetPainter::PaintCell(uint32_t index, int cellX) {
-  const GlyphRecord &record = store_.Element(index);
-  PaintGlyph(record, placement_.records[index].destination, cellX);
-  PaintLabel(record.jisCode, cellX, layout_.JisLabelY(), kSheetJisLabel);
-  PaintLabel(record.sjisCode, cellX, layout_.SjisLabelY(), kSheetShiftJisLabel);
+void SheetPainter::PaintCell(const SheetCell &cell, int cellX) {
+  PaintGlyph(cell, cellX);
+  PaintLabel(HexCode(cell.glyph.code), cellX + layout_.LabelX(), layout_.JisLabelY(),
+             kSheetJisLabel);
+  PaintLabel(HexCode(cell.sjisCode), cellX + layout_.LabelX(), layout_.SjisLabelY(),
+             kSheetShiftJisLabel);
 }
 
-void SheetPainter::PaintGlyph(const GlyphRecord &record, GlyphDestination destination, int cellX) {
-  const uint8_t frame = IsDropped(destination) ? kSheetDroppedFrame : kSheetFrame;
+void SheetPainter::PaintGlyph(const SheetCell &cell, int cellX) {
+  const GlyphView &glyph = cell.glyph;
   Fill(cellX + layout_.FrameX(), layout_.FrameY(), layout_.FrameWidth(), layout_.FrameHeight(),
-       frame);
-  Fill(cellX + layout_.FrameX(), layout_.PageLineY(), layout_.FrameWidth(), 1, kSheetPageLine);
-  Fill(cellX + layout_.GlyphX(), layout_.PageLineY(), layout_.Unit(SheetLayout::kGlyphSize), 1,
-       kSheetPageGap);
-  // The header keeps columns 0-5 only; their neighbours show on a paper of their own.
-  const int writtenColumns =
-      destination == GlyphDestination::HeaderLine ? kHeaderColumns : SheetLayout::kGlyphSize;
-  for (int row = 0; row < SheetLayout::kGlyphSize; ++row) {
-    for (int column = 0; column < SheetLayout::kGlyphSize; ++column) {
-      const SheetColour paper = column < writtenColumns ? kSheetPaper : kSheetUnwrittenPaper;
+       cell.dropped ? kSheetDroppedFrame : kSheetFrame);
+  for (int page = 1; page < layout_.Pages(); ++page) {
+    Fill(cellX + layout_.FrameX(), layout_.PageLineY(page), layout_.FrameWidth(), 1,
+         kSheetPageLine);
+    Fill(cellX + layout_.GlyphX(), layout_.PageLineY(page), layout_.Unit(layout_.glyphWidth), 1,
+         kSheetPageGap);
+  }
+  // A glyph narrower or lower than the sheet's largest leaves the rest of its frame plain.
+  for (int row = 0; row < glyph.height; ++row) {
+    for (int column = 0; column < glyph.width; ++column) {
+      // What the output does not write shows on a paper of its own.
+      const SheetColour paper = column < cell.writtenColumns ? kSheetPaper : kSheetUnwrittenPaper;
       Fill(cellX + layout_.PixelX(column), layout_.PixelY(row), layout_.Unit(1), layout_.Unit(1),
-           HasInk(record, column, row) ? kSheetInk : paper);
+           glyph.Ink(column, row) ? kSheetInk : paper);
     }
   }
 }
 
-void SheetPainter::PaintLabel(int32_t code, int cellX, int y, uint8_t colour) {
-  const std::string digits = HexCode(code);
+void SheetPainter::PaintLabel(const std::string &digits, int x, int y, uint8_t colour) {
   for (std::size_t position = 0; position < digits.size(); ++position) {
     const DigitPattern pattern = HexDigitPattern(digits[position]);
-    const int x = cellX + layout_.DigitX(static_cast<int>(position));
+    const int digitX = x + layout_.Unit(static_cast<int>(position) * SheetLayout::kDigitAdvance);
     for (int row = 0; row < SheetLayout::kDigitHeight; ++row) {
       for (int column = 0; column < SheetLayout::kDigitWidth; ++column) {
         if ((pattern[row] >> (SheetLayout::kDigitWidth - 1 - column) & 1) != 0) {
-          Fill(x + layout_.Unit(column), y + layout_.Unit(row), layout_.Unit(1), layout_.Unit(1),
-               colour);
+          Fill(digitX + layout_.Unit(column), y + layout_.Unit(row), layout_.Unit(1),
+               layout_.Unit(1), colour);
         }
       }
     }
@@ -92,18 +106,9 @@ void SheetPainter::PaintLabel(int32_t code, int cellX, int y, uint8_t colour) {
 }
 
 void SheetPainter::Fill(int x, int y, int width, int height, uint8_t colour) {
-  const std::size_t stride = static_cast<std::size_t>(layout_.Width());
+  const std::size_t stride = margin_.size();
   for (int row = y; row < y + height; ++row) {
-    uint8_t *line = band_.data() + static_cast<std::size_t>(row) * stride;
+    uint8_t *line = canvas_->data() + static_cast<std::size_t>(row) * stride;
     std::fill(line + x, line + x + width, colour);
   }
-}
-
-int LongestCodeLabel(const GlyphStore &store) {
-  std::size_t longest = 1;
-  for (uint32_t i = 0; i < store.Count(); ++i) {
-    const GlyphRecord &record = store.Element(i);
-    longest = std::max({longest, HexCode(record.jisCode).size(), HexCode(record.sjisCode).size()});
-  }
-  return static_cast<int>(longest);
 }

@@ -51,9 +51,10 @@ Qt::WindowFlags WindowFlagsOf(DWORD style, DWORD exStyle) {
   return flags;
 }
 
+// Edge by edge, as the platform maps a dialog rectangle.
 QRect PixelRect(const platform::BaseUnits &units, int x, int y, int width, int height) {
-  return QRect(units.ToPixelsX(x), units.ToPixelsY(y), units.ToPixelsX(width),
-               units.ToPixelsY(height));
+  return QRect(QPoint(units.ToPixelsX(x), units.ToPixelsY(y)),
+               QPoint(units.ToPixelsX(x + width) - 1, units.ToPixelsY(y + height) - 1));
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "platform/TestSeam.h"
 
 #include "platform/SeamState.h"
-#include "platform/WindowHost.h"
 #include "platform/WindowSystem.h"
 
 #include <QApplication>
@@ -63,15 +62,6 @@ void StartWindowSystem() {
 void StopWindowSystem() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   TestApplication().reset();
-}
-
-COLORREF WindowPixel(const Window &window, int x, int y) {
-  const Window::Host *host = window.host();
-  if (host == nullptr || !host->surface.valid(x, y)) {
-    return CLR_INVALID;
-  }
-  const QRgb pixel = host->surface.pixel(x, y);
-  return RGB(qRed(pixel), qGreen(pixel), qBlue(pixel));
 }
 
 } // namespace testseam

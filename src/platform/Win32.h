@@ -150,6 +150,10 @@ DWORD GetPrivateProfileStringA(const char *section, const char *key, const char 
 BOOL WritePrivateProfileStringA(const char *section, const char *key, const char *value,
                                 const char *fileName);
 
+// number * numerator / denominator, rounded to the nearest integer (halves away from zero), from a
+// 64-bit product; -1 when denominator is 0 or the result does not fit.
+int MulDiv(int number, int numerator, int denominator);
+
 // No timer resolution to set on Linux: the calls are counted so that their balance can be checked.
 UINT timeBeginPeriod(UINT period);
 UINT timeEndPeriod(UINT period);

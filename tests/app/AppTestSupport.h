@@ -2,6 +2,7 @@
 
 #include "KorvaneDlg/KorvaneDlg.h"
 #include "platform/TestSeam.h"
+#include "platform/testing/TestInput.h"
 
 #include <gtest/gtest.h>
 

@@ -81,9 +81,9 @@ TEST_F(StartupTest, DialogHasTheTemplatesSizeInPixels) {
     EXPECT_EQ(running.BaseUnitY(), 13);
     RECT client;
     running.GetClientRect(&client);
-    EXPECT_EQ(client.Width(), 561);
+    EXPECT_EQ(client.Width(), 562);
     EXPECT_EQ(client.Height(), 325);
-    EXPECT_EQ(BitmapWidth(running.BackBuffer()), 561);
+    EXPECT_EQ(BitmapWidth(running.BackBuffer()), 562);
     EXPECT_EQ(BitmapHeight(running.BackBuffer()), 325);
     running.EndDialog(IDOK);
   });

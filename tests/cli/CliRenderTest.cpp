@@ -67,10 +67,10 @@ std::vector<std::string> Lines(const std::string &text) {
 }
 
 CliResult Render(const TempFolder &folder, const std::string &text, const std::string &out,
-                 const std::vector<std::string> &extra = {}) {
+                 const std::vector<std::string> &extra = {}, const std::string &at = "3,-2") {
   std::vector<std::string> args = {
       "render", "--font", TestFontPath("shnmk12.bdf"), "--font", TestFontPath("shnm6x12r.bdf"),
-      "--at",   "3,-2"};
+      "--at",   at};
   args.insert(args.end(), extra.begin(), extra.end());
   args.push_back(text);
   args.push_back(out);
@@ -127,7 +127,7 @@ TEST(CliRender, TheMappingTextOrAWrittenTableInPlaceOfTheBuiltInOne) {
     EXPECT_EQ(result.out, builtIn);
   }
   // The sample maps no 日: the box, reported.
-  const CliResult missing = Render(folder, "日", "-", {"--table", sample, "--at", "0,0"});
+  const CliResult missing = Render(folder, "日", "-", {"--table", sample}, "0,0");
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_EQ(missing.err, "fontrel-cli: text: no glyph in the fonts for U+65E5 日\n");
   EXPECT_EQ(Lines(missing.out)[1], ".##########." + std::string(116, '.'));
@@ -136,7 +136,7 @@ TEST(CliRender, TheMappingTextOrAWrittenTableInPlaceOfTheBuiltInOne) {
 
 TEST(CliRender, DisplaySizesAndWrongCommandLines) {
   TempFolder folder;
-  const CliResult small = Render(folder, "亜", "-", {"--display", "8x16", "--at", "0,0"});
+  const CliResult small = Render(folder, "亜", "-", {"--display", "8x16"}, "0,0");
   EXPECT_EQ(small.exitCode, 0);
   EXPECT_EQ(Lines(small.out).size(), 16u);
   EXPECT_EQ(Lines(small.out)[1], ".#######");
@@ -145,13 +145,16 @@ TEST(CliRender, DisplaySizesAndWrongCommandLines) {
     std::string out;
     const char *err;
   } cases[] = {
-      {{"--display", "128x60"}, "-", "render: --display takes"},
-      {{"--display", "0x64"}, "-", "render: --display takes"},
-      {{"--display", "5000x64"}, "-", "render: --display takes"},
-      {{"--at", "1"}, "-", "render: --at takes"},
-      {{"--at", "40000,0"}, "-", "render: --at takes"},
-      {{"--scale", "17"}, "a.png", "render: --scale takes"},
-      {{}, "a.txt", "render: OUT ends in .png or .bin"},
+      {{"--display", "128x60"},
+       "-",
+       "render: --display: '128x60' is not WIDTHxHEIGHT, each 1 to 4096, the height a multiple "
+       "of 8\n"},
+      {{"--display", "0x64"}, "-", "render: --display: '0x64' is not WIDTHxHEIGHT"},
+      {{"--display", "5000x64"}, "-", "render: --display: '5000x64' is not WIDTHxHEIGHT"},
+      {{"--at=1"}, "-", "render: --at: '1' is not X,Y, each -32768 to 32767\n"},
+      {{"--at=40000,0"}, "-", "render: --at: '40000,0' is not X,Y"},
+      {{"--scale", "17"}, "a.png", "render: --scale: '17' is not a whole number from 1 to 16\n"},
+      {{}, "a.txt", "render: OUT: 'a.txt' ends in neither .png nor .bin, and is not -\n"},
   };
   for (const auto &c : cases) {
     const CliResult result = Render(folder, "亜", c.out, c.extra);

@@ -188,11 +188,13 @@ TEST(CliSubset, WrongCommandLinesAndInputs) {
     int exitCode;
     std::string err;
   } cases[] = {
-      {{"subset", "a.txt", "out.h"}, 2, "fontrel-cli: subset: give the fonts with --font"},
-      {{"subset", "--font", k12, "out.h"}, 2, "fontrel-cli: subset takes"},
+      {{"subset", "a.txt", "out.h"}, 2, "fontrel-cli: subset: --font is required\n"},
+      {{"subset", "--font", k12, "out.h"},
+       2,
+       "fontrel-cli: subset: FILES: At least 2 required but received 1\n"},
       {{"subset", "--font", k12, "--name", "9x", "a.txt", "out.h"},
        2,
-       "fontrel-cli: subset: '9x' cannot begin C names"},
+       "fontrel-cli: subset: --name: '9x' is no C name (letters, digits, _; no digit first)\n"},
       {{"subset", "--font", k12, "a.txt", "12dot.h"}, 2, "fontrel-cli: subset: '12dot'"},
       {{"subset", "--font", k12, folder / "bad.txt", "out.h"},
        1,

@@ -4,6 +4,7 @@
 
 #include "platform/TestSeam.h"
 #include "platform/WindowHost.h"
+#include "platform/testing/TestInput.h"
 
 #include <functional>
 #include <string>

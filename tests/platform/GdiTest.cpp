@@ -6,6 +6,7 @@
 #include "platform/Gdi.h"
 #include "platform/TestSeam.h"
 #include "platform/WindowHost.h"
+#include "platform/testing/TestInput.h"
 
 #include <QTest>
 

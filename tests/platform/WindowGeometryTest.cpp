@@ -91,7 +91,7 @@ TEST(WindowGeometry, MinimisingReportsAnEmptyClientAreaAndRestoringTheOldOne) {
   dialog.ShowWindow(SW_RESTORE);
   EXPECT_FALSE(dialog.IsIconic());
   EXPECT_EQ(dialog.sizes,
-            (std::vector<SizeMessage>{{SIZE_MINIMIZED, 0, 0}, {SIZE_RESTORED, 561, 325}}));
+            (std::vector<SizeMessage>{{SIZE_MINIMIZED, 0, 0}, {SIZE_RESTORED, 562, 325}}));
   dialog.DestroyWindow();
 }
 

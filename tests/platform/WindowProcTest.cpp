@@ -112,7 +112,7 @@ TEST(WindowProc, CreationReportsTheClientSizeBeforeInitialisation) {
   RoutingDialog dialog;
   ASSERT_TRUE(dialog.Create());
   ASSERT_FALSE(dialog.calls.empty());
-  EXPECT_EQ(dialog.calls.front(), (Call{"OnSize", SIZE_RESTORED, 561, 325}));
+  EXPECT_EQ(dialog.calls.front(), (Call{"OnSize", SIZE_RESTORED, 562, 325}));
   dialog.DestroyWindow();
 }
 

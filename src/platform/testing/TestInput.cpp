@@ -1,8 +1,8 @@
 // Input for tests, delivered as Qt delivers the user's: key events to the focused control, on to
-// the dialog when the control does not use them.
+// the dialog when the control does not use them; and the pixels a window shows.
 
+#include "platform/testing/TestInput.h"
 #include "platform/Dialog.h"
-#include "platform/TestSeam.h"
 #include "platform/Text.h"
 #include "platform/WindowHost.h"
 
@@ -68,6 +68,15 @@ void ClickCloseBox(Window &window) {
     QCloseEvent close;
     QApplication::sendEvent(window.host(), &close);
   }
+}
+
+COLORREF WindowPixel(const Window &window, int x, int y) {
+  const Window::Host *host = window.host();
+  if (host == nullptr || !host->surface.valid(x, y)) {
+    return CLR_INVALID;
+  }
+  const QRgb pixel = host->surface.pixel(x, y);
+  return RGB(qRed(pixel), qGreen(pixel), qBlue(pixel));
 }
 
 } // namespace testseam

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "cli/FontReport.h"
+
+#include <string>
+#include <vector>
+
+// The ways an output would silently lose what the font holds, one message each, for the warnings
+// of header and binary (and the failures of --strict).
+std::vector<std::string> HeaderWarnings(const FontReport &report);
+std::vector<std::string> BinaryWarnings(const FontReport &report);
