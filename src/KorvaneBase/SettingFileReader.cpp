@@ -1,5 +1,6 @@
 #include "KorvaneBase/SettingFileReader.h"
 
+#include "files/StdioFile.h"
 #include "framework/NumberText.h"
 #include "framework/ShowMessage.h"
 #include "framework/TextLineReader.h"
@@ -7,26 +8,20 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <string_view>
 #include <sys/stat.h>
 
 namespace {
 
-struct FileCloser {
-  void operator()(std::FILE *file) const { std::fclose(file); }
-};
-using UniqueFile = std::unique_ptr<std::FILE, FileCloser>;
-
 // Opens a file to read; a folder counts as a file that cannot be opened.
-UniqueFile OpenForReading(const char *fileName) {
+StdioFile OpenForReading(const char *fileName) {
   if (fileName == nullptr) {
-    return nullptr;
+    return StdioFile();
   }
-  UniqueFile file(std::fopen(fileName, "r"));
+  StdioFile file = StdioFile::Open(fileName, "r");
   struct stat status {};
-  if (file && (::fstat(::fileno(file.get()), &status) != 0 || S_ISDIR(status.st_mode))) {
-    return nullptr;
+  if (file && (::fstat(::fileno(file.Get()), &status) != 0 || S_ISDIR(status.st_mode))) {
+    return StdioFile();
   }
   return file;
 }
@@ -91,7 +86,7 @@ private:
 } // namespace
 
 int SettingFileReader::Read(const char *fileName) {
-  const UniqueFile file = OpenForReading(fileName);
+  const StdioFile file = OpenForReading(fileName);
   if (!file) {
     ShowMessage("SettingFileReader::Error : Wrong file name.");
     return -1;
@@ -101,7 +96,7 @@ int SettingFileReader::Read(const char *fileName) {
   textTable_.clear();
 
   TableWriter tables(intTable_, floatTable_, textTable_);
-  TextLineReader reader(file.get());
+  TextLineReader reader(file.Get());
   std::string_view line;
   for (int lineNumber = 0; reader.ReadLineWithoutFeed(line); ++lineNumber) {
     if (line.empty() || line.front() == ';') {

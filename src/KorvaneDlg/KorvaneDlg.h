@@ -6,6 +6,8 @@
 #include "platform/Gdi.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,6 +61,9 @@ private:
   // The chosen path, or nothing when the user cancelled.
   std::optional<std::string> AskForFile(bool open, const char *defaultExtension, DWORD flags,
                                         const char *filter);
+  // Writes an output through write, replacing the file at path only once all of it is written;
+  // a failure is shown in a box owned by the dialog, with the path and the reason.
+  void SaveOutput(const std::string &path, const std::function<void(std::FILE *)> &write);
 
   std::string displayField_;
   HICON icon_ = nullptr;

@@ -1,11 +1,13 @@
 // The command buttons: ask for a file, open it, let the core convert, close.
 
 #include "KorvaneDlg/KorvaneDlg.h"
-#include "KorvaneDlg/StdioFile.h"
 #include "codes/UnicodeTable.h"
+#include "files/AtomicFile.h"
+#include "files/StdioFile.h"
 #include "font/BdfReader.h"
 #include "font/MultiByteBinary.h"
 #include "font/SingleByteHeader.h"
+#include "framework/ProfileFile.h"
 #include "framework/ShowMessage.h"
 #include "platform/FileDialog.h"
 
@@ -13,15 +15,30 @@ namespace {
 constexpr bool kOpenMode = true;
 constexpr bool kSaveMode = false;
 constexpr DWORD kNoOptions = 0;
+constexpr const char *kSaveFailedText = "エラー: ファイルを保存できませんでした。";
+// The folder of the file last chosen, where the next file dialog opens.
+constexpr const char *kFileDialogSection = "FileDialog";
+constexpr const char *kFolderKey = "Folder";
+constexpr int kFolderSize = 512;
+
+std::string FolderOf(const std::string &path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash == 0 ? 1 : slash);
+}
 } // namespace
 
 std::optional<std::string> KorvaneDlg::AskForFile(bool open, const char *defaultExtension,
                                                   DWORD flags, const char *filter) {
   FileDialog dialog(open, defaultExtension, nullptr, flags, filter, this);
+  char folder[kFolderSize];
+  theProfileFile.ReadString(kFileDialogSection, kFolderKey, folder, sizeof folder);
+  dialog.SetInitialFolder(folder);
   if (dialog.DoModal() == IDCANCEL) {
     return std::nullopt;
   }
-  return dialog.GetPathName();
+  const std::string path = dialog.GetPathName();
+  theProfileFile.WriteString(kFileDialogSection, kFolderKey, FolderOf(path).c_str());
+  return path;
 }
 
 void KorvaneDlg::OpenBdfFile() {
@@ -29,11 +46,11 @@ void KorvaneDlg::OpenBdfFile() {
   if (!path) {
     return;
   }
-  StdioFile font(*path, "r");
-  if (!font.IsOpen()) {
+  StdioFile font = StdioFile::Open(*path, "r");
+  if (!font) {
     return;
   }
-  const BdfReadResult result = ReadBdfFont(font.Stream(), store_);
+  const BdfReadResult result = ReadBdfFont(font.Get(), store_);
   if (!result.Succeeded()) {
     // Shown while the file is still open; it is closed once the box has gone.
     MessageBox(result.Message(), nullptr, MB_OK);
@@ -48,11 +65,7 @@ void KorvaneDlg::SaveSingleByteLetters() {
   if (!path) {
     return;
   }
-  StdioFile header(*path, "w");
-  if (!header.IsOpen()) {
-    return;
-  }
-  WriteSingleByteHeader(store_, header.Stream());
+  SaveOutput(*path, [this](std::FILE *header) { WriteSingleByteHeader(store_, header); });
 }
 
 void KorvaneDlg::SaveMultiByteLetters() {
@@ -60,11 +73,7 @@ void KorvaneDlg::SaveMultiByteLetters() {
   if (!path) {
     return;
   }
-  StdioFile binary(*path, "wb");
-  if (!binary.IsOpen()) {
-    return;
-  }
-  WriteMultiByteBinary(store_, binary.Stream());
+  SaveOutput(*path, [this](std::FILE *binary) { WriteMultiByteBinary(store_, binary); });
 }
 
 void KorvaneDlg::OpenTextTable() {
@@ -74,18 +83,29 @@ void KorvaneDlg::OpenTextTable() {
   }
   auto table = std::make_unique<UnicodeTable>();
   {
-    StdioFile text(*path, "r");
-    if (!text.IsOpen()) {
+    const StdioFile text = StdioFile::Open(*path, "r");
+    if (!text) {
       return;
     }
     // A table cut short by a read error is not written: it would look complete.
-    if (!ReadUnicodeTable(text.Stream(), *table)) {
+    if (!ReadUnicodeTable(text.Get(), *table)) {
       return;
     }
   }
-  StdioFile binary(*path + ".bin", "wb");
-  if (!binary.IsOpen()) {
-    return;
+  SaveOutput(*path + ".bin", [&table](std::FILE *binary) { WriteUnicodeTable(*table, binary); });
+}
+
+// The output appears complete or not at all, and a failure is said: a file that silently stayed
+// old or half-written would pass for the one just saved.
+void KorvaneDlg::SaveOutput(const std::string &path,
+                            const std::function<void(std::FILE *)> &write) {
+  AtomicFile output(path);
+  if (output.Open()) {
+    write(output.Stream());
+    if (output.Commit()) {
+      return;
+    }
   }
-  WriteUnicodeTable(*table, binary.Stream());
+  const std::string text = std::string(kSaveFailedText) + "\n" + path + "\n" + output.Error();
+  MessageBox(text.c_str(), nullptr, MB_OK | MB_ICONERROR);
 }

@@ -69,8 +69,15 @@ int RunCommandLine(int argc, char **argv) {
   program.set_help_flag("-h,--help", "show this help");
   bool version = false;
   program.add_flag("--version", version, "show the version");
+  // A line that names a command needs only that one: declaring them all would cost a conversion
+  // of the binary a twentieth more instructions. Help and errors without a command see them all.
+  const std::string first = argc > 1 ? argv[1] : "";
+  const bool oneCommand = IsCommandName(first) && first != kHelpCommand;
   std::map<const CLI::App *, std::function<int()>> runs;
   for (const Command *command : AllCommands()) {
+    if (oneCommand && first != command->name) {
+      continue;
+    }
     CLI::App *sub = program.add_subcommand(command->name, command->summary);
     sub->footer(std::string("Example:\n  ") + command->example);
     runs[sub] = command->define(*sub);
@@ -85,7 +92,6 @@ int RunCommandLine(int argc, char **argv) {
     std::fputs(HelpText(program, SynopsisOf).c_str(), stderr);
     return kExitUsage;
   }
-  const std::string first = argv[1];
   if (first.empty() || (first[0] != '-' && !IsCommandName(first))) {
     return UnknownCommand(first);
   }

@@ -6,17 +6,17 @@
 #include "cli/OutputWriting.h"
 
 int RunFontConversion(const ConversionArguments &arguments,
-                      std::vector<std::string> (*warnings)(const FontReport &report),
+                      std::vector<std::string> (*warnings)(const GlyphStore &store,
+                                                           const FontPlacement &placement),
                       const std::function<void(const GlyphStore &store, std::FILE *out)> &write) {
   if (!OutputIsNoInput(arguments.output, {arguments.font})) {
     return kExitFailure;
   }
   GlyphStore store;
-  const std::optional<FontReport> report = LoadFontReport(arguments.font, store, true);
-  if (!report) {
+  if (!LoadFont(arguments.font, store)) {
     return kExitFailure;
   }
-  const std::vector<std::string> found = warnings(*report);
+  const std::vector<std::string> found = warnings(store, PlaceGlyphs(store));
   for (const std::string &warning : found) {
     ReportWarning(arguments.font, warning);
   }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/FontReport.h"
+#include "font/GlyphPlacement.h"
 #include "font/GlyphStore.h"
 
 #include <cstdio>
@@ -19,5 +19,6 @@ struct ConversionArguments {
 // --strict, fail instead and write nothing), then write what writeOutput makes of the font, in
 // one piece. Returns the exit code.
 int RunFontConversion(const ConversionArguments &arguments,
-                      std::vector<std::string> (*warnings)(const FontReport &report),
+                      std::vector<std::string> (*warnings)(const GlyphStore &store,
+                                                           const FontPlacement &placement),
                       const std::function<void(const GlyphStore &store, std::FILE *out)> &write);

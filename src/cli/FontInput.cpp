@@ -42,10 +42,9 @@ bool LoadFont(const std::string &path, GlyphStore &store) {
   return input && ReadFont(input, path, store, true);
 }
 
-std::optional<FontReport> LoadFontReport(const std::string &path, GlyphStore &store,
-                                         bool requireGlyphs) {
+std::optional<FontReport> LoadFontReport(const std::string &path, GlyphStore &store) {
   const StdioFile input = OpenInput(path);
-  if (!input || !ReadFont(input, path, store, requireGlyphs)) {
+  if (!input || !ReadFont(input, path, store, false)) {
     return std::nullopt;
   }
   // The store cannot tell how many rows a glyph had; a second look at the text can.

@@ -16,10 +16,9 @@ StdioFile OpenInput(const std::string &path);
 // nothing. Reports why it fails.
 bool LoadFont(const std::string &path, GlyphStore &store);
 
-// Reads the font at path into the store and tells what it holds and what each output keeps of it.
-// requireGlyphs: reject a font without any glyph, as LoadFont does. Reports why it fails.
-std::optional<FontReport> LoadFontReport(const std::string &path, GlyphStore &store,
-                                         bool requireGlyphs);
+// Reads the font at path into the store, a font without glyphs too, and tells what it holds and
+// what each output keeps of it. Reports why it fails.
+std::optional<FontReport> LoadFontReport(const std::string &path, GlyphStore &store);
 
 // Reads a font of any size (8 to 24 dots, codes from names or ENCODING) into the one glyph model.
 // Reports why, with the file's name and line, when it cannot.

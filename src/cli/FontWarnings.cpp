@@ -2,10 +2,15 @@
 
 #include "cli/CodeRanges.h"
 #include "cli/DestinationText.h"
+#include "codes/JisX0208.h"
 
-#include <algorithm>
+#include <array>
 
 namespace {
+
+// ShiftJisOrder is the last destination.
+constexpr std::size_t kGlyphDestinations =
+    static_cast<std::size_t>(GlyphDestination::ShiftJisOrder) + 1;
 
 std::string CodeList(const std::vector<int32_t> &codes) {
   std::string text;
@@ -15,25 +20,34 @@ std::string CodeList(const std::vector<int32_t> &codes) {
   return text;
 }
 
-// The codes of the glyphs of one output that have more than 12 bitmap rows.
-std::vector<int32_t> TallGlyphs(const FontReport &report, const std::vector<int32_t> &held) {
-  std::vector<int32_t> codes;
-  for (const RowExcess &glyph : report.rowsPast12) {
-    if (std::find(held.begin(), held.end(), glyph.code) != held.end()) {
-      codes.push_back(glyph.code);
-    }
-  }
-  return codes;
-}
+// What one walk of the placement finds: the codes dropped, by destination, and the codes of the
+// glyphs each output holds but loses something of.
+struct Losses {
+  std::array<std::vector<int32_t>, kGlyphDestinations> dropped;
+  std::vector<int32_t> headerInk;   // header glyphs with ink in columns 6-11
+  std::vector<int32_t> binaryStray; // binary glyphs that are not JIS X 0208
+  bool anyBinarySlot = false;
+};
 
-std::vector<int32_t> DroppedCodes(const FontReport &report, GlyphDestination destination) {
-  std::vector<int32_t> codes;
-  for (const DroppedGlyph &glyph : report.dropped) {
-    if (glyph.destination == destination) {
-      codes.push_back(glyph.code);
+Losses FindLosses(const GlyphStore &store, const FontPlacement &placement) {
+  Losses losses;
+  for (uint32_t i = 0; i < store.Count(); ++i) {
+    const GlyphRecord &record = store.Element(i);
+    const GlyphDestination destination = placement.records[i].destination;
+    if (destination == GlyphDestination::HeaderLine) {
+      if (HeaderLosesInk(record)) {
+        losses.headerInk.push_back(record.jisCode);
+      }
+    } else if (destination == GlyphDestination::BinarySlot) {
+      losses.anyBinarySlot = true;
+      if (!IsJisX0208Code(record.jisCode)) {
+        losses.binaryStray.push_back(record.jisCode);
+      }
+    } else {
+      losses.dropped[static_cast<std::size_t>(destination)].push_back(record.jisCode);
     }
   }
-  return codes;
+  return losses;
 }
 
 void AddIfAny(std::vector<std::string> &warnings, const std::vector<int32_t> &codes,
@@ -45,55 +59,52 @@ void AddIfAny(std::vector<std::string> &warnings, const std::vector<int32_t> &co
 
 } // namespace
 
-std::vector<std::string> HeaderWarnings(const FontReport &report) {
+std::vector<std::string> HeaderWarnings(const GlyphStore &store, const FontPlacement &placement) {
   std::vector<std::string> warnings;
-  if (report.headerCodes.empty()) {
+  const std::size_t lines = placement.headerLines.size();
+  std::vector<int32_t> blanks;
+  for (std::size_t i = 0; i < lines; ++i) {
+    if (placement.headerLines[i] == FontPlacement::kBlankLine) {
+      blanks.push_back(kHeaderFirstCode + static_cast<int32_t>(i));
+    }
+  }
+  if (blanks.size() == lines) {
     warnings.emplace_back("has no half-width glyph with a code from 20 to df: the header holds "
                           "no glyph");
     return warnings;
   }
-  // The lines run from 20 up to the last code written; those without a glyph are the blanks.
-  const int32_t endOfLines = kHeaderEndCode - report.headerUnwrittenCodes;
-  std::vector<int32_t> blanks;
-  for (int32_t code = kHeaderFirstCode; code < endOfLines; ++code) {
-    if (!std::binary_search(report.headerCodes.begin(), report.headerCodes.end(), code)) {
-      blanks.push_back(code);
-    }
-  }
   AddIfAny(warnings, blanks,
            "codes missing from the header, each written as 24 zero bytes, which moves every later "
            "glyph by 12 bytes");
-  if (report.headerUnwrittenCodes > 0) {
+  if (placement.HeaderUnwrittenCodes() > 0) {
+    const int32_t firstUnwritten = kHeaderFirstCode + static_cast<int32_t>(lines);
     const int32_t last = kHeaderEndCode - 1;
     const std::string unwritten =
-        endOfLines == last ? HexCode(last) : HexCode(endOfLines) + "-" + HexCode(last);
-    warnings.push_back("the header ends at code " + HexCode(endOfLines - 1) + ": " + unwritten +
+        firstUnwritten == last ? HexCode(last) : HexCode(firstUnwritten) + "-" + HexCode(last);
+    warnings.push_back("the header ends at code " + HexCode(firstUnwritten - 1) + ": " + unwritten +
                        " get no line");
   }
-  AddIfAny(warnings, DroppedCodes(report, GlyphDestination::RepeatedCode),
+  const Losses losses = FindLosses(store, placement);
+  AddIfAny(warnings, losses.dropped[static_cast<std::size_t>(GlyphDestination::RepeatedCode)],
            "repeated codes, of which only the first glyph is in the header");
-  AddIfAny(warnings, report.headerColumnLoss,
-           "ink in columns 6-11, which the header does not write");
-  AddIfAny(warnings, TallGlyphs(report, report.headerCodes),
-           "more than 12 bitmap rows, of which the header keeps 12");
+  AddIfAny(warnings, losses.headerInk, "ink in columns 6-11, which the header does not write");
   return warnings;
 }
 
-std::vector<std::string> BinaryWarnings(const FontReport &report) {
+std::vector<std::string> BinaryWarnings(const GlyphStore &store, const FontPlacement &placement) {
   std::vector<std::string> warnings;
-  if (report.binaryCodes.empty()) {
+  const Losses losses = FindLosses(store, placement);
+  if (!losses.anyBinarySlot) {
     warnings.emplace_back("has no full-width glyph the binary can hold: the binary is all zero "
                           "bytes");
   }
   for (const GlyphDestination destination :
        {GlyphDestination::BeyondBinaryRows, GlyphDestination::NotJisCode,
         GlyphDestination::ShiftJisOrder}) {
-    AddIfAny(warnings, DroppedCodes(report, destination),
+    AddIfAny(warnings, losses.dropped[static_cast<std::size_t>(destination)],
              std::string("not in the binary, ") + DestinationDescription(destination));
   }
-  AddIfAny(warnings, report.binaryStrayCodes,
+  AddIfAny(warnings, losses.binaryStray,
            "not JIS X 0208, each written in the slot of another character");
-  AddIfAny(warnings, TallGlyphs(report, report.binaryCodes),
-           "more than 12 bitmap rows, of which the binary keeps 12");
   return warnings;
 }

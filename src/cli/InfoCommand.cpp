@@ -19,7 +19,7 @@ struct InfoArguments {
 int RunInfo(const InfoArguments &arguments) {
   GlyphStore store;
   // A font without glyphs is reported as such: telling what a file holds is this command's job.
-  const std::optional<FontReport> report = LoadFontReport(arguments.font, store, false);
+  const std::optional<FontReport> report = LoadFontReport(arguments.font, store);
   if (!report) {
     return kExitFailure;
   }

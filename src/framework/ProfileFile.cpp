@@ -1,12 +1,16 @@
 #include "framework/ProfileFile.h"
 
 #include "framework/NumberText.h"
+#include "framework/ProfileLocation.h"
+#include "platform/IniFile.h"
 #include "platform/Win32.h"
 #include "platform/Window.h"
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <string_view>
+#include <sys/stat.h>
 
 ProfileFile theProfileFile;
 
@@ -15,34 +19,41 @@ namespace {
 constexpr std::size_t kPathSize = 512;
 constexpr std::size_t kNumberSize = 128;
 
-// True when the file name (after the last "/") ends in a dot and three characters, with at least
-// one character before the dot: tool.exe has an extension, fontrel and .exe have none.
-bool HasThreeLetterExtension(std::string_view exePath) {
-  const std::string_view name = exePath.substr(exePath.rfind('/') + 1);
-  return name.size() >= 5 && name[name.size() - 4] == '.';
+// Copies text into buffer when it fits with its terminating zero; else leaves the empty text.
+void CopyIfFits(const std::string &text, char (&buffer)[kPathSize]) {
+  buffer[0] = '\0';
+  if (text.size() < kPathSize) {
+    std::memcpy(buffer, text.c_str(), text.size() + 1);
+  }
 }
 
-// Writes the profile path of exePath into path, or the empty text when it would not fit.
-void FormProfilePath(std::string_view exePath, char (&path)[kPathSize]) {
-  path[0] = '\0';
-  if (exePath.empty()) {
-    return;
+// Creates folder and the folders above it that are missing, for the user alone.
+void CreateFolders(const char *folder) {
+  std::string path(folder);
+  for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+    const std::string part = path.substr(0, slash);
+    ::mkdir(part.c_str(), 0700);
+    if (slash == std::string::npos) {
+      return;
+    }
   }
-  const bool replace = HasThreeLetterExtension(exePath);
-  const std::string_view stem = replace ? exePath.substr(0, exePath.size() - 3) : exePath;
-  const char *suffix = replace ? "ini" : ".ini";
-  if (stem.size() + std::strlen(suffix) >= kPathSize) {
-    return;
-  }
-  std::snprintf(path, kPathSize, "%.*s%s", static_cast<int>(stem.size()), stem.data(), suffix);
+}
+
+std::string FormatInt(int32_t value) {
+  char text[kNumberSize];
+  std::snprintf(text, sizeof text, "%d", static_cast<int>(value));
+  return text;
 }
 
 } // namespace
 
 ProfileFile::ProfileFile(const char *exePath) : formed_(true) {
-  FormProfilePath(exePath != nullptr ? std::string_view(exePath, strnlen(exePath, kPathSize))
-                                     : std::string_view(),
-                  path_);
+  if (exePath == nullptr || exePath[0] == '\0') {
+    return;
+  }
+  const std::string_view exe(exePath, strnlen(exePath, kPathSize));
+  const std::size_t nameStart = exe.rfind('/') + 1;
+  CopyIfFits(std::string(exe.substr(0, nameStart)) + ProfileFileName(exe.substr(nameStart)), path_);
 }
 
 const char *ProfileFile::Path() const {
@@ -52,7 +63,10 @@ const char *ProfileFile::Path() const {
     const DWORD length = GetModuleFileNameA(GetModuleHandleA(nullptr), exePath, kPathSize);
     // A path of 511 characters may have been cut: treated like one that does not fit.
     if (length > 0 && length < kPathSize - 1) {
-      FormProfilePath(std::string_view(exePath, length), path_);
+      const std::string_view exe(exePath, length);
+      const ProfileLocation location = LocateProfile(exe, CurrentSurroundings(exe));
+      CopyIfFits(location.path, path_);
+      CopyIfFits(path_[0] != '\0' ? location.folder : std::string(), folder_);
     }
   }
   return path_;
@@ -75,14 +89,23 @@ int32_t ProfileFile::ReadInt(const char *section, const char *key) const {
 }
 
 void ProfileFile::WriteInt(const char *section, const char *key, int32_t value) const {
+  WriteStrings(section, {{key, FormatInt(value)}});
+}
+
+void ProfileFile::WriteString(const char *section, const char *key, const char *text) const {
+  WriteStrings(section, {{key, text}});
+}
+
+void ProfileFile::WriteStrings(const char *section, const std::vector<ini::Entry> &entries) const {
   if (Path()[0] == '\0') {
     return;
   }
-  char text[kNumberSize];
-  std::snprintf(text, sizeof text, "%d", static_cast<int>(value));
+  if (folder_[0] != '\0') {
+    CreateFolders(folder_);
+  }
   // A profile that cannot be written is no reason to bother the user: the next start simply
   // finds the old values.
-  WritePrivateProfileStringA(section, key, text, Path());
+  ini::WriteValues(Path(), section, entries);
 }
 
 void ProfileFile::RestorePlacement(Window &window, const char *section) const {
@@ -100,8 +123,11 @@ void ProfileFile::RestorePlacement(Window &window, const char *section) const {
 void ProfileFile::SavePlacement(const Window &window, const char *section) const {
   RECT rect;
   window.GetWindowRect(&rect);
-  WriteInt(section, "Left", rect.left);
-  WriteInt(section, "Top", rect.top);
-  WriteInt(section, "Right", rect.right);
-  WriteInt(section, "Bottom", rect.bottom);
+  // One change of the file for the four keys: each change is synced to the disk, which the user
+  // would wait for at exit.
+  const std::string left = FormatInt(rect.left);
+  const std::string top = FormatInt(rect.top);
+  const std::string right = FormatInt(rect.right);
+  const std::string bottom = FormatInt(rect.bottom);
+  WriteStrings(section, {{"Left", left}, {"Top", top}, {"Right", right}, {"Bottom", bottom}});
 }

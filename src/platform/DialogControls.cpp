@@ -1,5 +1,6 @@
 #include "platform/DialogControls.h"
 
+#include "platform/ButtonStyle.h"
 #include "platform/Text.h"
 
 #include <QGroupBox>
@@ -20,6 +21,7 @@ WPARAM Notification(int id, WORD code) { return MAKEWPARAM(static_cast<WORD>(id)
 QWidget *MakePushButton(Window::Host &host, const DialogControl &control) {
   auto *button = new QPushButton(FromUtf8(control.text), &host);
   button->setAutoDefault(false);
+  UseButtonStyle(*button);
   button->setDefault((control.style & BS_DEFPUSHBUTTON) != 0);
   button->setFocusPolicy(FocusPolicyOf(control));
   const int id = control.id;

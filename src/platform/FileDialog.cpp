@@ -6,6 +6,7 @@
 #include "platform/WindowHost.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 FileDialog::FileDialog(bool openFileDialog, const char *defaultExtension, const char *fileName,
                        DWORD flags, const char *filter, Window *parent)
@@ -19,7 +20,7 @@ FileDialog::FileDialog(bool openFileDialog, const char *defaultExtension, const 
 INT_PTR FileDialog::DoModal() {
   platform::SeamState &seam = platform::Seam();
   seam.fileDialogRequests.push_back(
-      {open_, defaultExtension_, fileName_, flags_, filter_, parent_});
+      {open_, defaultExtension_, fileName_, flags_, filter_, parent_, initialFolder_});
   if (!seam.fileDialogAnswers.empty()) {
     const std::optional<std::string> answer = seam.fileDialogAnswers.front();
     seam.fileDialogAnswers.pop_front();
@@ -35,6 +36,9 @@ INT_PTR FileDialog::DoModal() {
   dialog.setOption(QFileDialog::DontConfirmOverwrite, (flags_ & OFN_OVERWRITEPROMPT) == 0);
   dialog.setNameFilters(platform::NameFiltersOf(filter_));
   dialog.setDefaultSuffix(platform::FromUtf8(defaultExtension_));
+  if (!initialFolder_.empty() && QFileInfo(platform::FromFileName(initialFolder_)).isDir()) {
+    dialog.setDirectory(platform::FromFileName(initialFolder_));
+  }
   if (!fileName_.empty()) {
     dialog.selectFile(platform::FromFileName(fileName_));
   }

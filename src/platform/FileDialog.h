@@ -13,6 +13,8 @@ class FileDialog {
 public:
   FileDialog(bool openFileDialog, const char *defaultExtension, const char *fileName, DWORD flags,
              const char *filter, Window *parent);
+  // The folder the dialog opens in; the current folder when empty or missing.
+  void SetInitialFolder(const std::string &folder) { initialFolder_ = folder; }
   INT_PTR DoModal(); // IDOK or IDCANCEL
   std::string GetPathName() const;
 
@@ -23,5 +25,6 @@ private:
   DWORD flags_;
   std::string filter_;
   Window *parent_;
+  std::string initialFolder_;
   std::string path_;
 };

@@ -1,12 +1,10 @@
 #include "platform/IniFile.h"
 
+#include "files/AtomicFile.h"
+#include "files/StdioFile.h"
+
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <fcntl.h>
-#include <memory>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace ini {
 namespace {
@@ -197,11 +195,6 @@ bool CanWrite(std::string_view section, std::string_view key, std::string_view v
 
 namespace {
 
-struct FileCloser {
-  void operator()(std::FILE *file) const { std::fclose(file); }
-};
-using UniqueFile = std::unique_ptr<std::FILE, FileCloser>;
-
 // Reads the whole stream; false on a read error.
 bool ReadAll(std::FILE *file, std::string *text) {
   char chunk[4096];
@@ -212,80 +205,12 @@ bool ReadAll(std::FILE *file, std::string *text) {
   return std::ferror(file) == 0;
 }
 
-// A temporary file, removed unless it was moved into place.
-class TemporaryFile {
-public:
-  explicit TemporaryFile(const std::string &target)
-      : path_(target + ".XXXXXX"), fd_(::mkstemp(path_.data())), created_(fd_ >= 0) {}
-  ~TemporaryFile() {
-    Close();
-    if (created_ && !moved_) {
-      ::unlink(path_.c_str());
-    }
-  }
-  TemporaryFile(const TemporaryFile &) = delete;
-  TemporaryFile &operator=(const TemporaryFile &) = delete;
-
-  bool IsOpen() const { return fd_ >= 0; }
-
-  bool Write(std::string_view text) {
-    while (!text.empty()) {
-      const ssize_t written = ::write(fd_, text.data(), text.size());
-      if (written < 0 && errno == EINTR) {
-        continue;
-      }
-      if (written <= 0) {
-        return false;
-      }
-      text.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-  }
-
-  // Sets the permissions, flushes to the disk and puts the file in target's place.
-  bool MoveTo(const std::string &target, mode_t mode) {
-    if (::fchmod(fd_, mode) != 0 || ::fsync(fd_) != 0 || !Close() ||
-        std::rename(path_.c_str(), target.c_str()) != 0) {
-      return false;
-    }
-    moved_ = true;
-    return true;
-  }
-
-private:
-  bool Close() {
-    if (fd_ < 0) {
-      return true;
-    }
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-
-  std::string path_;
-  int fd_;
-  bool created_;
-  bool moved_ = false;
-};
-
-mode_t NewFileMode() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
-
-// The file a path names, through any symbolic links; the path itself when it names nothing yet.
-std::string ResolvedPath(const char *path) {
-  std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path, nullptr), &std::free);
-  return resolved ? std::string(resolved.get()) : std::string(path);
-}
-
 } // namespace
 
 std::optional<std::string> ReadFileText(const char *path) {
-  const UniqueFile file(std::fopen(path, "rb"));
+  const StdioFile file = StdioFile::Open(path, "rb");
   std::string text;
-  if (!file || !ReadAll(file.get(), &text)) {
+  if (!file || !ReadAll(file.Get(), &text)) {
     return std::nullopt;
   }
   return text;
@@ -293,26 +218,30 @@ std::optional<std::string> ReadFileText(const char *path) {
 
 bool ReadFileForChange(const char *path, std::string *text) {
   text->clear();
-  const UniqueFile file(std::fopen(path, "rb"));
+  const StdioFile file = StdioFile::Open(path, "rb");
   if (!file) {
     return errno == ENOENT;
   }
-  return ReadAll(file.get(), text);
+  return ReadAll(file.Get(), text);
 }
 
-bool ReplaceFileText(const char *path, std::string_view text) {
-  const std::string target = ResolvedPath(path);
-  mode_t mode = NewFileMode();
-  struct stat existing {};
-  if (::stat(target.c_str(), &existing) == 0) {
-    const bool readOnly = (existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-    if (!S_ISREG(existing.st_mode) || readOnly || ::access(target.c_str(), W_OK) != 0) {
+bool WriteValues(const char *path, std::string_view section, const std::vector<Entry> &entries) {
+  for (const Entry &entry : entries) {
+    if (!CanWrite(section, entry.key, entry.value)) {
       return false;
     }
-    mode = existing.st_mode & 07777;
   }
-  TemporaryFile temporary(target);
-  return temporary.IsOpen() && temporary.Write(text) && temporary.MoveTo(target, mode);
+  std::string content;
+  if (!ReadFileForChange(path, &content)) {
+    return false;
+  }
+  std::string changed = content;
+  for (const Entry &entry : entries) {
+    changed = WithValue(changed, section, entry.key, entry.value);
+  }
+  // A file that already holds the values is not written again: nothing to lose, no disk sync
+  // to wait for.
+  return changed == content || ReplaceFileContent(path, changed);
 }
 
 } // namespace ini

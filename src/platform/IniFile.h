@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ini {
 
@@ -39,10 +40,17 @@ std::optional<std::string> ReadFileText(const char *path);
 // cannot be read, so that a change never replaces what could not be seen.
 bool ReadFileForChange(const char *path, std::string *text);
 
-// Replaces the file's content safely: the text goes to a temporary file in the same folder, which
-// then takes the file's place, so a failed write leaves the old file whole. An existing file keeps
-// its permissions; a symbolic link keeps pointing to the file it names. False when the file is
-// read-only or the folder cannot be written.
-bool ReplaceFileText(const char *path, std::string_view text);
+// One value to write under its key.
+struct Entry {
+  std::string_view key;
+  std::string_view value;
+};
+
+// Sets each key of entries in section to its value, in one replacement of the whole file (through
+// a temporary file beside it, so a failed write leaves the old file whole; a symbolic link is
+// written through). A file that already holds every value is left alone. False when a name or a
+// value cannot be written (CanWrite), or when the file cannot be read, or replaced because it is
+// read-only or its folder cannot be written.
+bool WriteValues(const char *path, std::string_view section, const std::vector<Entry> &entries);
 
 } // namespace ini

@@ -7,6 +7,7 @@
 #include "platform/Window.h"
 #include "platform/WindowHost.h"
 
+#include <QEventLoop>
 #include <QMessageBox>
 
 namespace {
@@ -77,6 +78,12 @@ int MessageBoxA(HWND owner, const char *text, const char *caption, UINT type) {
   QMessageBox box(IconOf(type), platform::FromUtf8(shownCaption), platform::FromUtf8(text),
                   ButtonsOf(type), ownerWidget);
   box.setTextFormat(Qt::PlainText);
-  box.exec();
+  // A box blocks its owner only; one without an owner blocks nothing, so the application's windows
+  // stay usable while it is up. Either way the call returns once the box has been closed.
+  box.setWindowModality(ownerWidget != nullptr ? Qt::WindowModal : Qt::NonModal);
+  QEventLoop loop;
+  QObject::connect(&box, &QDialog::finished, &loop, &QEventLoop::quit);
+  box.show();
+  loop.exec(QEventLoop::DialogExec);
   return ResultOf(box.standardButton(box.clickedButton()), type);
 }

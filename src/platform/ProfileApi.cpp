@@ -31,14 +31,8 @@ DWORD GetPrivateProfileStringA(const char *section, const char *key, const char 
 
 BOOL WritePrivateProfileStringA(const char *section, const char *key, const char *value,
                                 const char *fileName) {
-  if (section == nullptr || key == nullptr || value == nullptr || fileName == nullptr ||
-      !ini::CanWrite(section, key, value)) {
+  if (section == nullptr || key == nullptr || value == nullptr || fileName == nullptr) {
     return FALSE;
   }
-  std::string content;
-  if (!ini::ReadFileForChange(fileName, &content)) {
-    return FALSE;
-  }
-  return ini::ReplaceFileText(fileName, ini::WithValue(content, section, key, value)) ? TRUE
-                                                                                      : FALSE;
+  return ini::WriteValues(fileName, section, {{key, value}}) ? TRUE : FALSE;
 }

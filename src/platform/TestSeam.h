@@ -20,6 +20,7 @@ struct FileDialogRequest {
   DWORD flags;
   std::string filter;
   Window *parent;
+  std::string initialFolder;
 };
 // Queue answers for the next file dialogs: a path (IDOK) or a cancel.
 void AnswerFileDialog(const std::string &path);

@@ -6,6 +6,7 @@
 #include "font/MultiByteBinary.h"
 #include "resources/ResourceIds.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -50,6 +51,40 @@ TEST_F(CommandsTest, EachCommandAsksWithItsOwnFileDialogAndEndsOnCancel) {
   });
 }
 
+// The dialogs open where the last file was chosen, in this run and the next: the folder is kept in
+// the profile file. A cancelled dialog changes nothing.
+TEST_F(CommandsTest, FileDialogsReopenInTheFolderLastUsed) {
+  TempFolder first;
+  TempFolder second;
+  testseam::AnswerFileDialog((first / "font.h").string());
+  testseam::CancelFileDialog();
+  testseam::AnswerFileDialog((second / "kanji.bin").string());
+  {
+    KorvaneDlg dialog;
+    RunMainDialog(dialog, [](KorvaneDlg &running) {
+      testseam::ClickButton(running, kSaveSingleByteButtonId);
+      testseam::ClickButton(running, kOpenBdfFileButtonId);
+      testseam::ClickButton(running, kSaveMultiByteButtonId);
+      running.EndDialog(IDOK);
+    });
+  }
+  const auto &requests = testseam::FileDialogRequests();
+  ASSERT_EQ(requests.size(), 3u);
+  EXPECT_EQ(requests[0].initialFolder, "");
+  EXPECT_EQ(requests[1].initialFolder, (first / "").parent_path().string());
+  EXPECT_EQ(requests[2].initialFolder, (first / "").parent_path().string());
+  EXPECT_EQ(profile.Value("FileDialog", "Folder"), (second / "").parent_path().string());
+
+  testseam::CancelFileDialog();
+  KorvaneDlg reopened;
+  RunMainDialog(reopened, [](KorvaneDlg &running) {
+    testseam::ClickButton(running, kOpenTextTableButtonId);
+    running.EndDialog(IDOK);
+  });
+  EXPECT_EQ(testseam::FileDialogRequests().back().initialFolder,
+            (second / "").parent_path().string());
+}
+
 TEST_F(CommandsTest, SaveBinaryTableDoesNothing) {
   KorvaneDlg dialog;
   RunMainDialog(dialog, [](KorvaneDlg &running) {
@@ -61,19 +96,60 @@ TEST_F(CommandsTest, SaveBinaryTableDoesNothing) {
   });
 }
 
-// Writers end silently when their file cannot be made.
-TEST_F(CommandsTest, UnwritableOutputShowsNothing) {
+// A save that fails says so in a box of the dialog's own, with the file and the reason, and leaves
+// nothing behind: no new file, an existing one as it was, no temporary file.
+TEST_F(CommandsTest, AFailedSaveShowsTheFileAndTheReasonAndLeavesTheOldFile) {
   TempFolder folder;
-  testseam::AnswerFileDialog((folder / "no-such-folder/font.h").string());
-  testseam::AnswerFileDialog((folder / "no-such-folder/font.bin").string());
+  const std::filesystem::path readOnly = folder / "read-only.bin";
+  WriteFileText(readOnly, "old bytes");
+  std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read);
+  WriteFileText(folder / "table.txt", "0x8140\t0x2121\t0x3000\t# IDEOGRAPHIC SPACE\n");
+  std::filesystem::create_directory(folder / "table.txt.bin");
+  const struct {
+    int button;
+    std::string answer;
+    std::string shownPath;
+    const char *reason;
+  } cases[] = {
+      {kSaveSingleByteButtonId, (folder / "no-such-folder/font.h").string(),
+       (folder / "no-such-folder/font.h").string(),
+       "cannot create a temporary file beside it: No such file or directory"},
+      {kSaveMultiByteButtonId, readOnly.string(), readOnly.string(),
+       "cannot replace: Permission denied"},
+      {kSaveMultiByteButtonId, "/dev/null", "/dev/null",
+       "is not a regular file; refusing to replace it"},
+      {kOpenTextTableButtonId, (folder / "table.txt").string(), (folder / "table.txt.bin").string(),
+       "cannot replace: Is a directory"},
+  };
   KorvaneDlg dialog;
-  RunMainDialog(dialog, [](KorvaneDlg &running) {
-    testseam::ClickButton(running, kSaveSingleByteButtonId);
-    testseam::ClickButton(running, kSaveMultiByteButtonId);
-    EXPECT_TRUE(testseam::MessageBoxes().empty());
+  RunMainDialog(dialog, [&cases](KorvaneDlg &running) {
+    for (const auto &c : cases) {
+      SCOPED_TRACE(c.answer);
+      testseam::Reset();
+      testseam::RecordMessageBoxes();
+      testseam::AnswerFileDialog(c.answer);
+      testseam::ClickButton(running, c.button);
+      ASSERT_EQ(testseam::MessageBoxes().size(), 1u);
+      const testseam::MessageBoxRecord &box = testseam::MessageBoxes().front();
+      EXPECT_EQ(box.owner, &running);
+      EXPECT_EQ(box.caption, "Fontrel");
+      EXPECT_EQ(box.type, static_cast<UINT>(MB_OK | MB_ICONERROR));
+      EXPECT_EQ(box.text,
+                "エラー: ファイルを保存できませんでした。\n" + c.shownPath + "\n" + c.reason);
+    }
     running.EndDialog(IDOK);
   });
   EXPECT_FALSE(std::filesystem::exists(folder / "no-such-folder"));
+  EXPECT_EQ(ReadFileBytes(readOnly),
+            (std::vector<uint8_t>{'o', 'l', 'd', ' ', 'b', 'y', 't', 'e', 's'}));
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "table.txt.bin"));
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+  std::vector<std::string> names;
+  for (const auto &entry : std::filesystem::directory_iterator(folder / "")) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"read-only.bin", "table.txt", "table.txt.bin"}));
 }
 
 // With no font loaded the double-byte file still has its full size, all zero.

@@ -173,8 +173,7 @@ const LossCase kLossCases[] = {
      {"not in the binary, row byte 75-7e, past the binary's last slot: 7521",
       "not in the binary, not a JIS X 0208 code: 2200",
       "not in the binary, Shift_JIS code repeats or falls behind the one before: 2221",
-      "not JIS X 0208, each written in the slot of another character: 217f",
-      "more than 12 bitmap rows, of which the binary keeps 12: 2121"}},
+      "not JIS X 0208, each written in the slot of another character: 217f"}},
 };
 
 std::string WarningLines(const std::string &font, const std::vector<std::string> &warnings) {

@@ -1,6 +1,7 @@
 // The profile functions on real files: lookups, truncation, and writes that change one value and
 // keep every other byte.
 
+#include "platform/IniFile.h"
 #include "platform/Win32.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -215,6 +217,28 @@ TEST_F(IniFileTest, AWriteKeepsPermissionsAndLinksAndLeavesNoTemporaryFile) {
   auto entries = FolderEntries();
   std::sort(entries.begin(), entries.end());
   EXPECT_EQ(entries, (std::vector<std::string>{"link.ini", "tool.ini"}));
+}
+
+// Each change of the file is synced to the disk: several values go in one change, and values the
+// file already holds cause none (the file keeps its inode and time stamp).
+TEST_F(IniFileTest, ValuesGoInOneChangeAndAnUnchangedFileIsNotWritten) {
+  WriteFile("; kept\n[Window]\nLeft=1\n");
+  const auto entries = std::vector<ini::Entry>{{"Left", "5"}, {"Top", "6"}};
+  ASSERT_TRUE(ini::WriteValues(path_.c_str(), "Window", entries));
+  EXPECT_EQ(ReadFile(), "; kept\n[Window]\nLeft=5\nTop=6\n");
+
+  struct stat before {};
+  ASSERT_EQ(stat(path_.c_str(), &before), 0);
+  EXPECT_TRUE(ini::WriteValues(path_.c_str(), "window", {{"left", "5"}, {"TOP", "6"}}));
+  EXPECT_EQ(WritePrivateProfileStringA("Window", "Top", "6", path_.c_str()), TRUE);
+  struct stat after {};
+  ASSERT_EQ(stat(path_.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+
+  // One value that cannot be written stops the whole change.
+  EXPECT_FALSE(ini::WriteValues(path_.c_str(), "Window", {{"Left", "7"}, {"Top", "8\n"}}));
+  EXPECT_EQ(ReadFile(), "; kept\n[Window]\nLeft=5\nTop=6\n");
 }
 
 } // namespace

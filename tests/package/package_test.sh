@@ -146,7 +146,8 @@ if [ "$(id -u)" -eq 0 ] && [ "${CI:-}" = true ]; then
   check "a conversion from the system" converts /usr/bin/fontrel-cli
   check "the installed window starts offscreen and closes" window_starts /usr/bin/fontrel
   check "apt-get purge fontrel" apt purge fontrel
-  check "nothing left in /usr/bin" sh -c "! ls /usr/bin/fontrel /usr/bin/fontrel-cli 2>/dev/null"
+  # The window keeps its settings in the user's folder, never beside the installed program.
+  check "nothing of Fontrel left in /usr/bin" sh -c "! ls -d /usr/bin/fontrel* 2>/dev/null"
 fi
 
 echo "package: $((checks - failures)) passed, $failures failed"

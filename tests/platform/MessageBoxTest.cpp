@@ -107,4 +107,25 @@ TEST_F(MessageBoxTest, EscapeClosesAnOkBoxWithOk) {
   EXPECT_EQ(MessageBoxA(nullptr, "text", "caption", MB_ICONINFORMATION), IDOK);
 }
 
+// A box blocks its owner only, and a box without an owner blocks no window at all: the
+// application's windows keep taking input while it is up (shown end to end in window_e2e).
+TEST_F(MessageBoxTest, ABoxBlocksItsOwnerOnlyAndAnOwnerlessOneNothing) {
+  Dialog owner(testtemplates::MainShaped(), nullptr);
+  ASSERT_TRUE(owner.Create());
+  const struct {
+    Window *owner;
+    Qt::WindowModality modality;
+  } cases[] = {{nullptr, Qt::NonModal}, {&owner, Qt::WindowModal}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.owner != nullptr ? "owned" : "without owner");
+    WhenMessageBoxShows([&c](QMessageBox &box) {
+      EXPECT_EQ(box.windowModality(), c.modality);
+      EXPECT_EQ(QApplication::activeModalWidget(), c.owner != nullptr ? &box : nullptr);
+      box.button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(MessageBoxA(c.owner, "text", "caption", MB_OK), IDOK);
+  }
+  owner.DestroyWindow();
+}
+
 } // namespace

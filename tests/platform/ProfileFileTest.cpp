@@ -1,6 +1,7 @@
 // The profile file beside the executable: its name, its integers and the window placement rule.
 
 #include "framework/ProfileFile.h"
+#include "framework/ProfileLocation.h"
 #include "platform/Dialog.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,47 @@ TEST(ProfilePathTest, NamesTheProfileAfterTheExecutable) {
     EXPECT_EQ(ProfileFile(c.exePath).Path(), c.profilePath);
   }
   EXPECT_EQ(ProfileFile(("/x/" + longName).c_str()).Path(), "/x/" + longName + ".ini");
+}
+
+TEST(ProfileLocationTest, ABuiltCopyKeepsItBesideAnInstalledOneInTheConfigurationFolder) {
+  const struct {
+    const char *what;
+    const char *exePath;
+    ProfileSurroundings surroundings;
+    ProfileLocation expected;
+  } cases[] = {
+      {"run where it was built",
+       "/src/build/fontrel",
+       {true, "/usr/local/bin", "", "/home/u"},
+       {"", "/src/build/fontrel.ini"}},
+      {"a folder the user cannot write",
+       "/opt/f/bin/fontrel",
+       {false, "/usr/local/bin", "", "/home/u"},
+       {"/home/u/.config/fontrel", "/home/u/.config/fontrel/fontrel.ini"}},
+      {"the install folder, writable (root)",
+       "/usr/local/bin/fontrel",
+       {true, "/usr/local/bin", "", "/root"},
+       {"/root/.config/fontrel", "/root/.config/fontrel/fontrel.ini"}},
+      {"XDG_CONFIG_HOME set",
+       "/usr/bin/fontrel",
+       {false, "", "/cfg", "/home/u"},
+       {"/cfg/fontrel", "/cfg/fontrel/fontrel.ini"}},
+      {"XDG_CONFIG_HOME relative, not used",
+       "/usr/bin/fontrel",
+       {false, "", "cfg", "/home/u"},
+       {"/home/u/.config/fontrel", "/home/u/.config/fontrel/fontrel.ini"}},
+      {"renamed and installed",
+       "/usr/bin/tool.exe",
+       {false, "", "", "/home/u"},
+       {"/home/u/.config/fontrel", "/home/u/.config/fontrel/tool.ini"}},
+      {"installed, no home", "/usr/bin/fontrel", {false, "", "", ""}, {"", ""}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    const ProfileLocation location = LocateProfile(c.exePath, c.surroundings);
+    EXPECT_EQ(location.folder, c.expected.folder);
+    EXPECT_EQ(location.path, c.expected.path);
+  }
 }
 
 TEST(ProfilePathTest, APathThatDoesNotFitIsNotUsed) {
