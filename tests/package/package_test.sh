@@ -102,6 +102,8 @@ for page in fontrel fontrel-cli; do
   check "man page $page(1) renders without warnings" \
     sh -c "LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l '$manual' 2>&1 >/dev/null | (! grep .)"
 done
+check "bash completion of fontrel-cli" \
+  bash -c "source '$usr/share/bash-completion/completions/fontrel-cli' && complete -p fontrel-cli"
 check "desktop-file-validate" desktop-file-validate "$usr/share/applications/fontrel.desktop"
 check "appstreamcli validate" appstreamcli validate --no-net "$usr/share/metainfo/"*.metainfo.xml
 for size in 16 24 32 48 64 128 256; do
@@ -120,7 +122,7 @@ firmware=$(dirname "$0")/../../firmware
 if [ -d "$firmware" ]; then
   installed=$usr/share/fontrel/firmware
   check "firmware library sources as in the repository" \
-    diff -r --exclude=CMakeLists.txt "$firmware" "$installed"
+    diff -r --exclude=CMakeLists.txt --exclude='.*' "$firmware" "$installed"
   compiles() {
     local compiler=$1 source
     shift
