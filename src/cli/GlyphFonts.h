@@ -1,5 +1,6 @@
 #pragma once
 
+#include "font/BdfGlyphReader.h"
 #include "font/GlyphSet.h"
 #include "subset/TextCharacters.h"
 
@@ -7,9 +8,11 @@
 #include <string>
 #include <vector>
 
-// The fonts of `subset` and `render` (--font, in order): every size the glyph model takes, one
-// height for all. Reports what is wrong; false when a font cannot be used.
-bool LoadGlyphFonts(const std::vector<std::string> &paths, std::vector<GlyphSet> &fonts);
+// The fonts of `subset` and `render` (--font, in order), read as every command reads a font: every
+// size the glyph model takes, one height for all. Reports what is wrong; false when a font cannot
+// be used.
+bool LoadGlyphFonts(const std::vector<std::string> &paths, CodeReading codes,
+                    std::vector<GlyphSet> &fonts);
 
 // "U+4E9C 亜": a character as messages name it.
 std::string CharacterName(uint32_t code);

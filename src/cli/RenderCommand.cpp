@@ -1,4 +1,5 @@
 #include "cli/Command.h"
+#include "cli/CommonArguments.h"
 #include "cli/ErrorReport.h"
 #include "cli/ExitCode.h"
 #include "cli/FontInput.h"
@@ -21,6 +22,7 @@ constexpr int kLargestScale = 16;
 
 struct RenderArguments {
   std::vector<std::string> fonts;
+  CodeReading codes = CodeReading::Automatic;
   std::string table;
   std::string display = "128x64";
   std::string at = "0,0";
@@ -130,7 +132,7 @@ int RunRender(const RenderArguments &arguments) {
     return kExitFailure;
   }
   std::vector<GlyphSet> fonts;
-  if (!LoadGlyphFonts(arguments.fonts, fonts)) {
+  if (!LoadGlyphFonts(arguments.fonts, arguments.codes, fonts)) {
     return kExitFailure;
   }
   UnicodeTable table;
@@ -202,6 +204,7 @@ std::function<int()> DefineRender(CLI::App &command) {
                   "first that has it")
       ->type_name("FONT.bdf")
       ->required();
+  AddCodesOption(command, arguments->codes);
   command
       .add_option("--table", arguments->table,
                   "the Unicode mapping: the JIS X 0208 mapping text or a table written by `table` "

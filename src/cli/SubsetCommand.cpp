@@ -1,4 +1,5 @@
 #include "cli/Command.h"
+#include "cli/CommonArguments.h"
 #include "cli/ErrorReport.h"
 #include "cli/ExitCode.h"
 #include "cli/GlyphFonts.h"
@@ -15,6 +16,7 @@ namespace {
 
 struct SubsetArguments {
   std::vector<std::string> fonts;
+  CodeReading codes = CodeReading::Automatic;
   std::string name;
   bool msbTop = false;
   std::vector<std::string> files; // the text files, then the output
@@ -55,7 +57,7 @@ int RunSubset(const SubsetArguments &arguments) {
     return kExitFailure;
   }
   std::vector<GlyphSet> fonts;
-  if (!LoadGlyphFonts(arguments.fonts, fonts)) {
+  if (!LoadGlyphFonts(arguments.fonts, arguments.codes, fonts)) {
     return kExitFailure;
   }
   CharacterPlaces places;
@@ -111,6 +113,7 @@ std::function<int()> DefineSubset(CLI::App &command) {
                   "first that has it")
       ->type_name("FONT.bdf")
       ->required();
+  AddCodesOption(command, arguments->codes);
   command
       .add_option("--name", arguments->name,
                   "the beginning of the header's C names (OUT's name without its extension if not "
@@ -135,6 +138,7 @@ const Command kSubsetCommand = {
     "subset",
     "the glyphs of the characters a program uses, as a header for the chip",
     "fontrel-cli subset --font shnmk12.bdf --font shnm6x12r.bdf --name jp sketch.ino jp_font.h",
-    "--font FONT.bdf [--font FONT2.bdf] [--name NAME] [--msb-top] TEXT-FILE... OUT.h",
+    "--font FONT.bdf [--font FONT2.bdf] [--codes name|encoding] [--name NAME] [--msb-top] "
+    "TEXT-FILE... OUT.h",
     DefineSubset,
 };

@@ -3,6 +3,7 @@
 #include "codes/JisToSjis.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -41,4 +42,17 @@ void FillClassicStore(const GlyphSet &glyphs, GlyphStore &store) {
   for (std::size_t i = 0; i < glyphs.Count(); ++i) {
     store.Append(ClassicRecordOf(glyphs.Glyph(i)));
   }
+}
+
+void FillGlyphSet(const GlyphStore &store, GlyphSet &glyphs) {
+  glyphs.Clear();
+  for (uint32_t i = 0; i < store.Count(); ++i) {
+    const GlyphRecord &record = store.Element(i);
+    const int width = record.halfWidth == 1 ? kHalfWidth : kFullWidth;
+    std::array<uint8_t, 2 * kFullWidth> columns{};
+    std::copy_n(record.upperBand.begin(), width, columns.begin());
+    std::copy_n(record.lowerBand.begin(), width, columns.begin() + width);
+    glyphs.Add(record.jisCode, width, kClassicHeight, columns.data(), {});
+  }
+  glyphs.SortByCode();
 }

@@ -19,3 +19,7 @@ std::size_t FirstNonClassicGlyph(const GlyphSet &glyphs);
 
 // The records of a set whose glyphs are all of classic size, in the set's order.
 void FillClassicStore(const GlyphSet &glyphs, GlyphStore &store);
+
+// The glyphs of a classic store in the one glyph model, ordered by code. A store keeps no glyph
+// names or lines, so every origin is empty.
+void FillGlyphSet(const GlyphStore &store, GlyphSet &glyphs);

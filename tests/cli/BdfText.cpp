@@ -26,6 +26,8 @@ std::vector<BdfGlyph> ParseBdfGlyphs(const std::string &text) {
     if (line.rfind("STARTCHAR ", 0) == 0) {
       glyph = BdfGlyph();
       glyph.code = static_cast<int32_t>(std::strtol(line.c_str() + 10, nullptr, 16));
+    } else if (line.rfind("ENCODING ", 0) == 0) {
+      glyph.encoding = static_cast<int32_t>(std::strtol(line.c_str() + 9, nullptr, 10));
     } else if (line.rfind("BBX ", 0) == 0) {
       glyph.width = std::atoi(line.c_str() + 4);
     } else if (line == "BITMAP") {

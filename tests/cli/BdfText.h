@@ -8,6 +8,7 @@
 // nothing of the tool's reader.
 struct BdfGlyph {
   int32_t code = 0;              // the STARTCHAR name, hexadecimal
+  int32_t encoding = 0;          // the ENCODING value
   int width = 0;                 // from BBX
   std::vector<std::string> rows; // the bitmap rows as written
 

@@ -27,24 +27,20 @@ int32_t JisOf(char32_t unicode) {
   return first == 0x8E ? second : (first & 0x7F) << 8 | (second & 0x7F);
 }
 
-// The panel the test expects: the fonts' glyphs side by side from (x, y), '#' lit.
-std::vector<std::string> ExpectedRows(const std::u32string &text, int x, int y) {
-  std::map<int32_t, BdfGlyph> glyphs;
-  for (const char *font : {"shnmk12.bdf", "shnm6x12r.bdf"}) {
-    for (const BdfGlyph &glyph : ParseBdfGlyphs(ReadFileBytes(TestFontPath(font)))) {
-      glyphs.emplace(glyph.code, glyph);
-    }
-  }
+// The panel the test expects: each character's glyph side by side from (x, y), '#' lit; a newline
+// goes down by the glyphs' height.
+std::vector<std::string> PanelRows(const std::u32string &text,
+                                   const std::map<char32_t, BdfGlyph> &glyphOf, int x, int y) {
   std::vector<std::string> rows(kHeight, std::string(kWidth, '.'));
   int pen = x;
   for (const char32_t c : text) {
     if (c == U'\n') {
       pen = x;
-      y += 12;
+      y += static_cast<int>(glyphOf.begin()->second.rows.size());
       continue;
     }
-    const BdfGlyph &glyph = glyphs.at(JisOf(c));
-    for (int r = 0; r < 12; ++r) {
+    const BdfGlyph &glyph = glyphOf.at(c);
+    for (int r = 0; r < static_cast<int>(glyph.rows.size()); ++r) {
       for (int col = 0; col < glyph.width; ++col) {
         if (glyph.Ink(col, r) && pen + col >= 0 && pen + col < kWidth && y + r >= 0 &&
             y + r < kHeight) {
@@ -55,6 +51,23 @@ std::vector<std::string> ExpectedRows(const std::u32string &text, int x, int y) 
     pen += glyph.width;
   }
   return rows;
+}
+
+// The panel of the Shinonome 12-dot fonts, their glyphs found by JIS code.
+std::vector<std::string> ExpectedRows(const std::u32string &text, int x, int y) {
+  std::map<int32_t, BdfGlyph> byJis;
+  for (const char *font : {"shnmk12.bdf", "shnm6x12r.bdf"}) {
+    for (const BdfGlyph &glyph : ParseBdfGlyphs(ReadFileBytes(TestFontPath(font)))) {
+      byJis.emplace(glyph.code, glyph);
+    }
+  }
+  std::map<char32_t, BdfGlyph> glyphOf;
+  for (const char32_t c : text) {
+    if (c != U'\n') {
+      glyphOf.emplace(c, byJis.at(JisOf(c)));
+    }
+  }
+  return PanelRows(text, glyphOf, x, y);
 }
 
 std::vector<std::string> Lines(const std::string &text) {
@@ -113,6 +126,26 @@ TEST(CliRender, ASentenceAsTextPageBufferAndPicture) {
           lit ? RgbImage::Rgb{255, 255, 255} : RgbImage::Rgb{0, 0, 0};
       ASSERT_EQ(image->At(x, y), expectedColour) << x << "," << y;
     }
+  }
+}
+
+// efont's Unicode fonts, their codes read from ENCODING: the 12-dot one arrives as the classic
+// records, the 16-dot one in the general model.
+TEST(CliRender, UnicodeFontsWithCodesFromEncoding) {
+  TempFolder folder;
+  const std::u32string text = U"亜あ、アAｱ\nテキスト";
+  for (const char *font : {"b12.bdf", "b16.bdf"}) {
+    SCOPED_TRACE(font);
+    const std::string path = TestFontPath(font);
+    std::map<char32_t, BdfGlyph> glyphOf;
+    for (const BdfGlyph &glyph : ParseBdfGlyphs(ReadFileBytes(path))) {
+      glyphOf.emplace(static_cast<char32_t>(glyph.encoding), glyph);
+    }
+    const CliResult result = RunCli({"render", "--codes", "encoding", "--font", path, "--at", "2,1",
+                                     "亜あ、アAｱ\nテキスト", "-"},
+                                    folder.Path());
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(Lines(result.out), PanelRows(text, glyphOf, 2, 1));
   }
 }
 

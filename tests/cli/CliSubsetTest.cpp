@@ -179,10 +179,55 @@ TEST(CliSubset, HeadersCompileForTheAtmega328pTwoInOneProgram) {
   EXPECT_EQ(std::system(alone.c_str()), 0) << ReadFileBytes(folder / "errors.txt");
 }
 
+// efont's Unicode fonts, their codes read from ENCODING: the 12-dot one arrives as the classic
+// records, the 16-dot one in the general model; both give the BDF's own pixels, bit 0 on top.
+TEST(CliSubset, UnicodeFontsWithCodesFromEncoding) {
+  TempFolder folder;
+  const std::u32string characters = U"亜あアAｱ";
+  WriteFileBytes(folder / "text.txt", "亜あアAｱ");
+  for (const char *font : {"b12.bdf", "b16.bdf"}) {
+    SCOPED_TRACE(font);
+    const std::string path = TestFontPath(font);
+    const CliResult run = RunCli(
+        {"subset", "--codes", "encoding", "--font", path, folder / "text.txt", folder / "u.h"},
+        folder.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::map<long, BdfGlyph> byUnicode;
+    for (const BdfGlyph &glyph : ParseBdfGlyphs(ReadFileBytes(path))) {
+      byUnicode.emplace(glyph.encoding, glyph);
+    }
+    const std::string header = ReadFileBytes(folder / "u.h");
+    const std::vector<long> codes = ArrayValues(header, "u_codes");
+    const std::vector<long> starts = ArrayValues(header, "u_starts");
+    const std::vector<long> glyphs = ArrayValues(header, "u_glyphs_0");
+    ASSERT_EQ(Codes(codes), Sorted(characters));
+    ASSERT_EQ(starts.size(), codes.size() + 1);
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+      const BdfGlyph &glyph = byUnicode.at(codes[i]);
+      const long width = starts[i + 1] - starts[i];
+      ASSERT_EQ(width, glyph.width) << std::hex << "U+" << codes[i];
+      const long pages = (static_cast<long>(glyph.rows.size()) + 7) / 8;
+      for (long page = 0; page < pages; ++page) {
+        for (int column = 0; column < width; ++column) {
+          long expected = 0;
+          for (int bit = 0; bit < 8; ++bit) {
+            expected |= static_cast<long>(glyph.Ink(column, static_cast<int>(page * 8 + bit)))
+                        << bit;
+          }
+          ASSERT_EQ(glyphs.at(static_cast<std::size_t>(starts[i] * pages + page * width + column)),
+                    expected)
+              << std::hex << "U+" << codes[i] << " page " << page << " column " << column;
+        }
+      }
+    }
+  }
+}
+
 TEST(CliSubset, WrongCommandLinesAndInputs) {
   TempFolder folder;
   WriteFileBytes(folder / "bad.txt", "ok\n\xE4\xBA\n");
   const std::string k12 = TestFontPath("shnmk12.bdf");
+  const std::string b12 = TestFontPath("b12.bdf");
   const struct {
     std::vector<std::string> args;
     int exitCode;
@@ -202,10 +247,21 @@ TEST(CliSubset, WrongCommandLinesAndInputs) {
       {{"subset", "--font", k12, folder / "none.txt", "out.h"},
        1,
        "fontrel-cli: " + folder / "none.txt" + ": cannot open: No such file or directory\n"},
-      {{"subset", "--font", k12, "--font", TestFontPath("shnm6x12r.bdf"), "--font",
-        CliDataPath("odd-glyphs.bdf"), folder / "bad.txt", "out.h"},
+      // The general reader refuses what the window's reader takes its way, as header does.
+      {{"subset", "--codes", "encoding", "--font", k12, "--font", TestFontPath("shnm6x12r.bdf"),
+        "--font", CliDataPath("odd-glyphs.bdf"), folder / "bad.txt", "out.h"},
        1,
        "fontrel-cli: " + CliDataPath("odd-glyphs.bdf") + ":89: glyph 2121 has more bitmap rows"},
+      {{"subset", "--font", k12, "--font", CliDataPath("odd-glyphs.bdf"), folder / "bad.txt",
+        "out.h"},
+       1,
+       "fontrel-cli: " + folder / "bad.txt" + ": line 2: not UTF-8\n"},
+      {{"subset", "--codes", "name", "--font", b12, "a.txt", "out.h"},
+       1,
+       "fontrel-cli: " + b12 + ":32: glyph name U+0000 is not a hexadecimal code"},
+      {{"subset", "--codes", "jis", "--font", k12, "a.txt", "out.h"},
+       2,
+       "fontrel-cli: subset: --codes: 'jis' is neither name nor encoding\n"},
   };
   for (const auto &c : cases) {
     const CliResult result = RunCli(c.args, folder.Path());
