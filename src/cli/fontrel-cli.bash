@@ -24,11 +24,19 @@ _fontrel_cli() {
         sed -n 's/^  \([a-z][a-z]*\)  .*/\1/p')" -- "$current")
     return
   fi
-  # The command's options: its help's lines "  -h, --help" and "  --scale N   ...".
+  # The command's options: its help's lines "  -h, --help", "  --scale N   ...",
+  # "  --font FONT.bdf   ..." and "  --codes name|encoding   ...".
   options=$("$program" "$command" --help 2>/dev/null |
-    sed -n 's/^  \(-h, \)\{0,1\}\(--[a-z][a-z-]*\)\( [A-Z][A-Z-]*\)\{0,1\}   .*/\2\3/p')
-  # An option that takes a value (its help names one): the value is the user's to type.
+    sed -n 's/^  \(-h, \)\{0,1\}\(--[a-z][a-z-]*\)\( [A-Z][A-Z-]*\(\.[a-z]*\)\{0,1\}\| [a-z][a-z|]*\)\{0,1\}   .*/\2\3/p')
+  # An option that takes a value (its help names one): the value is the user's to type, or one of
+  # the words its help lists.
   if grep -qx -- "$previous [A-Z-]*" <<<"$options"; then
+    return
+  fi
+  local choices
+  choices=$(sed -n "s/^$previous \([a-z|]*\)$/\1/p" <<<"$options")
+  if [ -n "$choices" ]; then
+    mapfile -t COMPREPLY < <(compgen -W "${choices//|/ }" -- "$current")
     return
   fi
   if [[ $current == -* ]]; then
