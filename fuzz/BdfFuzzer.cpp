@@ -16,10 +16,10 @@
 
 namespace {
 
-constexpr std::string_view kOpening = "#ifndef _FONT1_H_\n#define _FONT1_H_\n\nuint8_t FONTS[] "
-                                      "PROGMEM = {\n/* from 32(20h) to 223(DFh) */\n";
+constexpr std::string_view kOpening = "#ifndef _FONT1_H_\n#define _FONT1_H_\n\nconst uint8_t "
+                                      "FONTS[] PROGMEM = {\n/* from 32(20h) to 223(DFh) */\n";
 constexpr std::string_view kClosing = "};\n#endif\n";
-static_assert(kOpening.size() == 96);
+static_assert(kOpening.size() == 102);
 
 struct ReferenceRead {
   BdfReadResult::Status status = BdfReadResult::Status::Success;

@@ -14,9 +14,10 @@ add_custom_command(
 add_custom_target(package_changelog ALL DEPENDS ${FONTREL_CHANGELOG})
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${FONTREL_CHANGELOG} DESTINATION ${FONTREL_DOC_DIR})
 
-# The C library for the chip, as sources a user copies into a sketch or a project.
+# The C library for the chip, as an Arduino library a user copies into a sketch folder or a
+# project: without the host's build file and the repository's hidden settings.
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/firmware/ DESTINATION ${CMAKE_INSTALL_DATADIR}/fontrel/firmware
-        OPTIONAL PATTERN CMakeLists.txt EXCLUDE)
+        OPTIONAL PATTERN CMakeLists.txt EXCLUDE PATTERN ".*" EXCLUDE)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME fontrel)

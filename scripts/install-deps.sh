@@ -11,7 +11,7 @@ set -euo pipefail
 build=(
   build-essential cmake ninja-build pkg-config ccache
   qt6-base-dev libxkbcommon-dev
-  libpng-dev
+  libpng-dev libcli11-dev nlohmann-json3-dev
 )
 # Running the window: its dialog font.
 run=(fonts-ipafont-gothic)
@@ -22,6 +22,7 @@ package=(scdoc librsvg2-bin dpkg-dev file)
 test=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xfonts-shinonome xfonts-efont-unicode pcf2bdf locales
+  gcc-avr avr-libc binutils-avr
   xvfb xdotool x11-utils imagemagick openbox
   clang libclang-rt-14-dev valgrind clang-format
   lintian man-db desktop-file-utils appstream

@@ -13,7 +13,9 @@ flags=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)
 eval "$flags"
 export CFLAGS="$CFLAGS $CPPFLAGS" CXXFLAGS="$CXXFLAGS $CPPFLAGS" LDFLAGS
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+# Built for /usr, where the package puts it: the window knows its installed folder by that name
+# and keeps its settings in the user's folder when it runs from there.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
   -DFONTREL_TESTS=OFF -DFONTREL_BENCH=OFF -DFONTREL_DOCS=ON -DFONTREL_STATIC_CLI=OFF \
   -DCMAKE_STRIP="$(pwd)/packaging/strip.sh" >/dev/null
 cmake --build "$build" -j"$(nproc)" >&2

@@ -1,16 +1,31 @@
 #include "cli/Command.h"
+#include "cli/CommonArguments.h"
 #include "cli/FontConversion.h"
+#include "cli/FontWarnings.h"
 #include "font/MultiByteBinary.h"
+
+#include <memory>
 
 namespace {
 
-int RunBinary(const CommandArguments &arguments) {
-  return RunFontConversion(arguments, WriteMultiByteBinary);
+std::function<int()> DefineBinary(CLI::App &command) {
+  auto arguments = std::make_shared<ConversionArguments>();
+  AddFontOperand(command, arguments->font);
+  AddOutputOperand(command, arguments->output, "OUT.bin", "the binary");
+  AddStrictFlag(command, arguments->strict);
+  AddCodesOption(command, arguments->codes);
+  return [arguments] {
+    return RunFontConversion(*arguments, ClassicFormat::Binary, BinaryWarnings,
+                             WriteMultiByteBinary);
+  };
 }
 
 } // namespace
 
 const Command kBinaryCommand = {
-    "binary", "FONT.bdf OUT.bin", "258048-byte binary of the double-byte glyphs", {}, 2,
-    2,        RunBinary,
+    "binary",
+    "258048-byte binary of the full-width glyphs in Shift_JIS order",
+    "fontrel-cli binary shnmk12.bdf kanji.bin",
+    nullptr,
+    DefineBinary,
 };

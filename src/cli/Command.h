@@ -1,19 +1,23 @@
 #pragma once
 
-#include "cli/CommandArguments.h"
+#include <CLI/CLI.hpp>
 
-#include <cstddef>
-#include <vector>
+#include <functional>
 
-// One subcommand of fontrel-cli: how it is called and what runs it.
+// One command of fontrel-cli, each in a file of its own (HeaderCommand.cpp, ...). Define declares
+// the command's operands and options on its CLI11 subcommand, bound to values it keeps, and
+// returns what runs the command once the line is parsed; that returns an ExitCode. A wrong
+// command line is CLI11's to report (a validator on the option), so that every such error reads
+// alike. To add a command: write its file defining a Command, declare it below and list it in
+// CommandList.cpp; help, errors and completion follow from the declaration.
 struct Command {
   const char *name;
-  const char *synopsis; // the arguments, as the usage text shows them
   const char *summary;
-  std::vector<KnownOption> options;
-  std::size_t minOperands;
-  std::size_t maxOperands;
-  int (*run)(const CommandArguments &arguments); // returns an ExitCode
+  const char *example; // one whole command line, shown at the end of the command's help
+  // The usage line's arguments where the declarations cannot say them (alternative forms);
+  // nullptr for those the declarations give.
+  const char *synopsis;
+  std::function<int()> (*define)(CLI::App &command);
 };
 
 extern const Command kHeaderCommand;
@@ -23,5 +27,5 @@ extern const Command kPreviewCommand;
 extern const Command kInfoCommand;
 extern const Command kSheetCommand;
 
-// Every command, in the order the usage text lists them.
+// Every command, in the order the help lists them.
 const std::vector<const Command *> &AllCommands();

@@ -1,45 +1,56 @@
+#include "cli/AnySizeInfo.h"
 #include "cli/Command.h"
-#include "cli/ErrorReport.h"
+#include "cli/CommonArguments.h"
 #include "cli/ExitCode.h"
 #include "cli/FontInput.h"
-#include "cli/FontReport.h"
 #include "cli/InfoJson.h"
 #include "cli/InfoText.h"
-#include "font/BdfRowCount.h"
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
-int RunInfo(const CommandArguments &arguments) {
-  const std::string &fontPath = arguments.operands[0];
-  const StdioFile input = OpenInput(fontPath);
-  GlyphStore store;
-  if (!input || !ReadFont(input, fontPath, store)) {
+struct InfoArguments {
+  std::string font;
+  bool json = false;
+  CodeReading codes = CodeReading::Automatic;
+};
+
+int RunInfo(const InfoArguments &arguments) {
+  const auto font = std::make_unique<CommandFont>();
+  std::optional<FontReport> report;
+  if (!LoadFontWithReport(arguments.font, arguments.codes, *font, report)) {
     return kExitFailure;
   }
-  // The store cannot tell how many rows a glyph had; a second look at the text can.
-  std::rewind(input.Get());
-  std::vector<int> rowsPerGlyph;
-  if (!CountBitmapRows(input.Get(), rowsPerGlyph)) {
-    ReportError(fontPath, "cannot read it a second time");
-    return kExitFailure;
+  const std::vector<FontMessage> &leftOut = font->reading.leftOut;
+  std::string text;
+  if (!report) {
+    text = arguments.json
+               ? FormatAnySizeInfoJson(arguments.font, font->others, leftOut)
+               : FormatAnySizeInfoText(arguments.font, font->others) + FormatLeftOutText(leftOut);
+  } else {
+    text = arguments.json ? FormatInfoJson(*report)
+                          : FormatInfoText(*report) + FormatLeftOutText(leftOut);
   }
-  const FontReport report = MakeFontReport(fontPath, store, rowsPerGlyph);
-  const std::string text =
-      arguments.Has("--json") ? FormatInfoJson(report) : FormatInfoText(report);
   std::fwrite(text.data(), 1, text.size(), stdout);
   return kExitSuccess;
+}
+
+std::function<int()> DefineInfo(CLI::App &command) {
+  auto arguments = std::make_shared<InfoArguments>();
+  AddFontOperand(command, arguments->font);
+  command.add_flag("--json", arguments->json, "the same as one JSON object");
+  AddCodesOption(command, arguments->codes);
+  return [arguments] { return RunInfo(*arguments); };
 }
 
 } // namespace
 
 const Command kInfoCommand = {
     "info",
-    "FONT.bdf [--json]",
     "what the font holds and what each output keeps of it",
-    {{"--json", false}},
-    1,
-    1,
-    RunInfo,
+    "fontrel-cli info shnmk12.bdf --json",
+    nullptr,
+    DefineInfo,
 };

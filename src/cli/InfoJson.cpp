@@ -1,102 +1,61 @@
 #include "cli/InfoJson.h"
 
 #include "cli/DestinationText.h"
-#include "cli/JsonWriter.h"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
-void WriteCodes(JsonWriter &json, const char *key, const std::vector<int32_t> &codes) {
-  json.Key(key);
-  json.BeginArray();
-  for (const int32_t code : codes) {
-    json.Number(code);
-  }
-  json.EndArray();
+// Keys stay in the order they are set, as the report reads.
+using Json = nlohmann::ordered_json;
+
+Json CodeOrNull(bool present, int32_t code) { return present ? Json(code) : Json(nullptr); }
+
+Json Header(const FontReport &report) {
+  return {
+      {"codes", report.headerCodes},
+      {"missingCodes", report.headerBlankCodes + report.headerUnwrittenCodes},
+      {"blankCodes", report.headerBlankCodes},
+      {"unwrittenCodes", report.headerUnwrittenCodes},
+      {"arrayBytes", report.headerArrayBytes},
+  };
 }
 
-void WriteCodeOrNull(JsonWriter &json, const char *key, bool present, int32_t code) {
-  json.Key(key);
-  if (present) {
-    json.Number(code);
-  } else {
-    json.Null();
-  }
+Json Binary(const FontReport &report) {
+  return {{"codes", report.binaryCodes}, {"strayCodes", report.binaryStrayCodes}};
 }
 
-void WriteHeader(JsonWriter &json, const FontReport &report) {
-  json.Key("header");
-  json.BeginObject();
-  WriteCodes(json, "codes", report.headerCodes);
-  json.Key("missingCodes");
-  json.Number(report.headerBlankCodes + report.headerUnwrittenCodes);
-  json.Key("blankCodes");
-  json.Number(report.headerBlankCodes);
-  json.Key("unwrittenCodes");
-  json.Number(report.headerUnwrittenCodes);
-  json.Key("arrayBytes");
-  json.Number(static_cast<int64_t>(report.headerArrayBytes));
-  json.EndObject();
-}
-
-void WriteBinary(JsonWriter &json, const FontReport &report) {
-  json.Key("binary");
-  json.BeginObject();
-  WriteCodes(json, "codes", report.binaryCodes);
-  WriteCodes(json, "strayCodes", report.binaryStrayCodes);
-  json.EndObject();
-}
-
-void WriteDropped(JsonWriter &json, const FontReport &report) {
-  json.Key("dropped");
-  json.BeginArray();
+Json Dropped(const FontReport &report) {
+  Json dropped = Json::array();
   for (const DroppedGlyph &glyph : report.dropped) {
-    json.BeginObject();
-    json.Key("code");
-    json.Number(glyph.code);
-    json.Key("reason");
-    json.String(DestinationKey(glyph.destination));
-    json.EndObject();
+    dropped.push_back({{"code", glyph.code}, {"reason", DestinationKey(glyph.destination)}});
   }
-  json.EndArray();
+  return dropped;
 }
 
-void WriteInkLost(JsonWriter &json, const FontReport &report) {
-  json.Key("inkLost");
-  json.BeginObject();
-  WriteCodes(json, "headerColumns6to11", report.headerColumnLoss);
-  json.Key("rowsPast12");
-  json.BeginArray();
+Json InkLost(const FontReport &report) {
+  Json rowsPast12 = Json::array();
   for (const RowExcess &glyph : report.rowsPast12) {
-    json.BeginObject();
-    json.Key("code");
-    json.Number(glyph.code);
-    json.Key("rows");
-    json.Number(glyph.rows);
-    json.EndObject();
+    rowsPast12.push_back({{"code", glyph.code}, {"rows", glyph.rows}});
   }
-  json.EndArray();
-  json.EndObject();
+  return {{"headerColumns6to11", report.headerColumnLoss}, {"rowsPast12", rowsPast12}};
 }
 
 } // namespace
 
 std::string FormatInfoJson(const FontReport &report) {
-  JsonWriter json;
-  json.BeginObject();
-  json.Key("file");
-  json.String(report.file);
-  json.Key("glyphs");
-  json.Number(report.glyphs);
-  json.Key("fullWidth");
-  json.Number(report.fullWidth);
-  json.Key("halfWidth");
-  json.Number(report.halfWidth);
-  WriteCodeOrNull(json, "firstCode", report.hasCodes, report.firstCode);
-  WriteCodeOrNull(json, "lastCode", report.hasCodes, report.lastCode);
-  WriteHeader(json, report);
-  WriteBinary(json, report);
-  WriteDropped(json, report);
-  WriteInkLost(json, report);
-  json.EndObject();
-  return json.Text() + "\n";
+  const Json json = {
+      {"file", report.file},
+      {"glyphs", report.glyphs},
+      {"fullWidth", report.fullWidth},
+      {"halfWidth", report.halfWidth},
+      {"firstCode", CodeOrNull(report.hasCodes, report.firstCode)},
+      {"lastCode", CodeOrNull(report.hasCodes, report.lastCode)},
+      {"header", Header(report)},
+      {"binary", Binary(report)},
+      {"dropped", Dropped(report)},
+      {"inkLost", InkLost(report)},
+  };
+  // A file name is any bytes: those that are not UTF-8 become U+FFFD, so the text stays JSON.
+  return json.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
 }

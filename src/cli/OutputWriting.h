@@ -3,8 +3,16 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
-// Writes one output file through an AtomicFile: write fills the stream and returns false
-// when it has itself reported a failure. Reports every other failure. True when the file is in
-// place, complete.
+// The output name that means standard output.
+inline constexpr const char *kStandardOutput = "-";
+
+// False, with the reason reported, when the output is one of the inputs (under any name):
+// writing it would destroy what is being read.
+bool OutputIsNoInput(const std::string &output, const std::vector<std::string> &inputs);
+
+// Writes one output: to standard output for "-", otherwise through an AtomicFile, so that the
+// file at target appears complete or not at all. write fills the stream and returns false when it
+// has itself reported a failure. Reports every other failure. True when the output is complete.
 bool WriteOutputFile(const std::string &target, const std::function<bool(std::FILE *)> &write);

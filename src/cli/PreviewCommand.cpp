@@ -1,40 +1,81 @@
 #include "cli/Command.h"
+#include "cli/CommonArguments.h"
 #include "cli/ExitCode.h"
 #include "cli/FontInput.h"
+#include "cli/PreviewCode.h"
 #include "font/GlyphPreview.h"
-#include "framework/NumberText.h"
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
-void PrintPreview(const GlyphPreview &preview) {
-  std::printf("%s\n", preview.text.c_str());
-  if (!preview.hasGlyph) {
+struct PreviewArguments {
+  std::string font;
+  std::string code;
+  CodeReading codes = CodeReading::Automatic;
+};
+
+// The text line, then the cell rows when there is a glyph: '#' ink, '.' paper.
+template <typename Rows>
+void PrintPreview(const std::string &text, bool hasGlyph, const Rows &ink) {
+  std::printf("%s\n", text.c_str());
+  if (!hasGlyph) {
     return;
   }
-  for (const auto &row : preview.ink) {
-    for (const bool ink : row) {
-      std::putchar(ink ? '#' : '.');
+  for (const auto &row : ink) {
+    for (const bool cell : row) {
+      std::putchar(cell ? '#' : '.');
     }
     std::putchar('\n');
   }
 }
 
-int RunPreview(const CommandArguments &arguments) {
-  GlyphStore store;
-  if (!LoadFont(arguments.operands[0], store)) {
+int RunPreview(const PreviewArguments &arguments) {
+  const auto font = std::make_unique<CommandFont>();
+  if (!LoadFont(arguments.font, arguments.codes, *font)) {
     return kExitFailure;
   }
-  // The code reads as the window's display field reads what is typed into it.
-  const int32_t code = ParseHexClamped(arguments.operands[1]);
-  PrintPreview(MakeGlyphPreview(store, code));
+  const int32_t code = *ParsePreviewCode(arguments.code);
+  if (font->others.Count() == 0) {
+    const GlyphPreview preview = MakeGlyphPreview(font->classic, code);
+    PrintPreview(preview.text, preview.hasGlyph, preview.ink);
+    return kExitSuccess;
+  }
+  const std::size_t index = font->others.Find(code);
+  const GlyphView glyph = index < font->others.Count() ? font->others.Glyph(index) : GlyphView();
+  const AnySizePreview preview =
+      MakeAnySizePreview(index < font->others.Count() ? &glyph : nullptr, code);
+  PrintPreview(preview.text, !preview.ink.empty(), preview.ink);
   return kExitSuccess;
+}
+
+std::string CheckCode(const std::string &text) {
+  return ParsePreviewCode(text) ? ""
+                                : "'" + text +
+                                      "' is not a code: give it in hexadecimal (3021), as U+4E9C, "
+                                      "or as one character that has a JIS code";
+}
+
+std::function<int()> DefinePreview(CLI::App &command) {
+  auto arguments = std::make_shared<PreviewArguments>();
+  AddFontOperand(command, arguments->font);
+  command
+      .add_option("CODE", arguments->code,
+                  "the JIS code in hexadecimal as the window takes it (3021), a Unicode value "
+                  "(U+4E9C) or a character (亜)")
+      ->required()
+      ->check(CLI::Validator(CheckCode, "", "code"));
+  AddCodesOption(command, arguments->codes);
+  return [arguments] { return RunPreview(*arguments); };
 }
 
 } // namespace
 
 const Command kPreviewCommand = {
-    "preview", "FONT.bdf CODE", "the glyph of CODE (hexadecimal), '#' ink, '.' paper", {}, 2,
-    2,         RunPreview,
+    "preview",
+    "the glyph of CODE as the window shows it, '#' ink, '.' paper",
+    "fontrel-cli preview shnmk12.bdf 3021",
+    nullptr,
+    DefinePreview,
 };

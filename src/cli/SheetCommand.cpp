@@ -1,14 +1,15 @@
 #include "cli/CodeRanges.h"
 #include "cli/Command.h"
+#include "cli/CommonArguments.h"
 #include "cli/ErrorReport.h"
 #include "cli/ExitCode.h"
 #include "cli/FontInput.h"
 #include "cli/OutputWriting.h"
 #include "cli/PalettePng.h"
 #include "cli/SheetPainter.h"
-#include "cli/Usage.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -17,17 +18,13 @@ constexpr int kDefaultScale = 2;
 constexpr int kLargestScale = 16;
 constexpr int64_t kLargestPngSide = INT32_MAX;
 
-std::optional<int> ParseScale(const std::string &text) {
-  if (text.empty() || text.size() > 2 ||
-      text.find_first_not_of("0123456789") != std::string::npos) {
-    return std::nullopt;
-  }
-  const int scale = std::stoi(text);
-  if (scale < 1 || scale > kLargestScale) {
-    return std::nullopt;
-  }
-  return scale;
-}
+struct SheetArguments {
+  std::string font;
+  std::string output;
+  int scale = kDefaultScale;
+  std::string range;
+  CodeReading codes = CodeReading::Automatic;
+};
 
 struct CodeRange {
   int32_t first;
@@ -75,47 +72,62 @@ bool WriteSheet(const std::string &path, const SheetCells &cells, int scale) {
   });
 }
 
-int RunSheet(const CommandArguments &arguments) {
-  int scale = kDefaultScale;
-  if (arguments.Has("--scale")) {
-    const std::optional<int> parsed = ParseScale(arguments.options.at("--scale"));
-    if (!parsed) {
-      return UsageError("sheet: --scale takes a whole number from 1 to 16");
-    }
-    scale = *parsed;
-  }
-  std::optional<CodeRange> range;
-  if (arguments.Has("--range")) {
-    range = ParseRange(arguments.options.at("--range"));
-    if (!range) {
-      return UsageError("sheet: --range takes FIRST-LAST or one CODE, in hexadecimal");
-    }
-  }
-  const std::string &fontPath = arguments.operands[0];
-  GlyphStore store;
-  if (!LoadFont(fontPath, store)) {
+int RunSheet(const SheetArguments &arguments) {
+  if (!OutputIsNoInput(arguments.output, {arguments.font})) {
     return kExitFailure;
   }
-  SheetCells cells(store);
-  if (range) {
-    cells.KeepRange(range->first, range->last);
+  const auto font = std::make_unique<CommandFont>();
+  if (!LoadFont(arguments.font, arguments.codes, *font)) {
+    return kExitFailure;
+  }
+  SheetCells cells =
+      font->others.Count() > 0 ? SheetCells(font->others) : SheetCells(font->classic);
+  if (!arguments.range.empty()) {
+    const CodeRange range = *ParseRange(arguments.range);
+    cells.KeepRange(range.first, range.last);
     if (cells.Cells().empty()) {
-      ReportError(fontPath,
-                  "no glyph with a code in " + HexCode(range->first) + "-" + HexCode(range->last));
+      ReportError(arguments.font,
+                  "no glyph with a code in " + HexCode(range.first) + "-" + HexCode(range.last));
       return kExitFailure;
     }
   }
-  return WriteSheet(arguments.operands[1], cells, scale) ? kExitSuccess : kExitFailure;
+  return WriteSheet(arguments.output, cells, arguments.scale) ? kExitSuccess : kExitFailure;
+}
+
+std::string CheckScale(const std::string &text) {
+  const bool valid = !text.empty() && text.size() <= 2 &&
+                     text.find_first_not_of("0123456789") == std::string::npos &&
+                     std::stoi(text) >= 1 && std::stoi(text) <= kLargestScale;
+  return valid ? "" : "'" + text + "' is not a whole number from 1 to 16";
+}
+
+std::string CheckRange(const std::string &text) {
+  return ParseRange(text) ? "" : "'" + text + "' is not FIRST-LAST or one CODE, in hexadecimal";
+}
+
+std::function<int()> DefineSheet(CLI::App &command) {
+  auto arguments = std::make_shared<SheetArguments>();
+  AddFontOperand(command, arguments->font);
+  AddOutputOperand(command, arguments->output, "OUT.png", "the picture");
+  command
+      .add_option("--scale", arguments->scale, "pixels per glyph pixel, 1 to 16 (2 if not given)")
+      ->type_name("N")
+      ->check(CLI::Validator(CheckScale, "", "scale"));
+  command
+      .add_option("--range", arguments->range,
+                  "only the glyphs with codes FIRST to LAST (or one CODE), in hexadecimal")
+      ->type_name("FIRST-LAST")
+      ->check(CLI::Validator(CheckRange, "", "range"));
+  AddCodesOption(command, arguments->codes);
+  return [arguments] { return RunSheet(*arguments); };
 }
 
 } // namespace
 
 const Command kSheetCommand = {
     "sheet",
-    "FONT.bdf OUT.png [--scale N] [--range FIRST-LAST]",
     "every glyph as the display gets it, on a PNG",
-    {{"--scale", true}, {"--range", true}},
-    2,
-    2,
-    RunSheet,
+    "fontrel-cli sheet shnmk12.bdf kanji.png --range 3021-307e --scale 3",
+    nullptr,
+    DefineSheet,
 };

@@ -17,22 +17,24 @@ struct MappingFields {
 };
 
 // "%x\t%x\t%x": each tab matches any run of white space, which "%x" skips anyway; scanning stops
-// at the first field that cannot be read.
-void ScanMappingLine(std::string_view line, MappingFields &fields) {
+// at the first field that cannot be read. True when the line gave all three.
+bool ScanMappingLine(std::string_view line, MappingFields &fields) {
   for (int32_t *field : {&fields.shiftJis, &fields.jis, &fields.unicode}) {
     const ScannedNumber number = ScanHex(line);
     if (!number.converted) {
-      return;
+      return false;
     }
     *field = number.value;
     line.remove_prefix(number.consumed);
   }
+  return true;
 }
 
 } // namespace
 
-bool ReadUnicodeTable(std::FILE *stream, UnicodeTable &table) {
+bool ReadUnicodeTable(std::FILE *stream, UnicodeTable &table, std::size_t *completeLines) {
   table.fill(0);
+  std::size_t complete = 0;
   TextLineReader reader(stream);
   MappingFields fields;
   std::string_view line;
@@ -42,9 +44,12 @@ bool ReadUnicodeTable(std::FILE *stream, UnicodeTable &table) {
     if (line.empty() || line[0] != '0') {
       continue;
     }
-    ScanMappingLine(line, fields);
+    complete += ScanMappingLine(line, fields) ? 1 : 0;
     table[static_cast<uint32_t>(fields.unicode) & 0xFFFF] =
         static_cast<uint16_t>(static_cast<uint32_t>(fields.shiftJis) & 0xFFFF);
+  }
+  if (completeLines != nullptr) {
+    *completeLines = complete;
   }
   return !reader.Failed();
 }

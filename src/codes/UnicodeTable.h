@@ -11,7 +11,9 @@ inline constexpr std::size_t kUnicodeTableFileSize = 131072;
 // Fills the table from the JIS X 0208 mapping text (Shift_JIS, JIS, Unicode in hexadecimal per
 // line, "#" comments) on the open text stream. Every entry starts at 0. Returns false when the
 // stream failed before its end; the table then holds what the lines before the failure gave.
-bool ReadUnicodeTable(std::FILE *stream, UnicodeTable &table);
+// *completeLines (when given) counts the lines that gave all three values: a file with none is no
+// mapping text, though a BDF font's bitmap rows also start with 0.
+bool ReadUnicodeTable(std::FILE *stream, UnicodeTable &table, std::size_t *completeLines = nullptr);
 
 // Writes the 131072 bytes in one piece: each entry high byte first, in Unicode order. Write errors
 // are the caller's to detect on the stream.

@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr const char *kOpening =
-    "#ifndef _FONT1_H_\n#define _FONT1_H_\n\nuint8_t FONTS[] PROGMEM = "
-    "{\n/* from 32(20h) to 223(DFh) */\n";
 constexpr const char *kClosing = "};\n#endif\n";
 // A code without a glyph gets 24 zeros, twice as many as a glyph has.
 constexpr const char *kMissingCode = "0,0,0,0,0,0,0,0,0,0,0,0, 0,0,0,0,0,0,0,0,0,0,0,0, ";
@@ -32,8 +29,16 @@ void AppendPresentBytes(std::string &text, const GlyphRecord &record) {
   }
 }
 
-std::string HeaderText(const GlyphStore &store) {
-  std::string text = kOpening;
+// const, so that avr-gcc may put the array in program memory at all.
+std::string Opening(const std::string &arrayName) {
+  const std::string guard =
+      arrayName == kClassicHeaderArrayName ? "_FONT1_H_" : "FONTREL_" + arrayName + "_H";
+  return "#ifndef " + guard + "\n#define " + guard + "\n\nconst uint8_t " + arrayName +
+         "[] PROGMEM = {\n/* from 32(20h) to 223(DFh) */\n";
+}
+
+std::string HeaderText(const GlyphStore &store, const std::string &arrayName) {
+  std::string text = Opening(arrayName);
   const FontPlacement placement = PlaceGlyphs(store);
   int32_t code = kHeaderFirstCode;
   for (const int32_t line : placement.headerLines) {
@@ -52,9 +57,25 @@ std::string HeaderText(const GlyphStore &store) {
 
 } // namespace
 
-void WriteSingleByteHeader(const GlyphStore &store, std::FILE *out) {
-  const std::string text = HeaderText(store);
+void WriteSingleByteHeader(const GlyphStore &store, std::FILE *out, const std::string &arrayName) {
+  const std::string text = HeaderText(store, arrayName);
   std::fwrite(text.data(), 1, text.size(), out);
+}
+
+bool IsCIdentifier(std::string_view name) {
+  const auto isLetter = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+  };
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  if (name.empty() || !isLetter(name.front())) {
+    return false;
+  }
+  for (const char c : name) {
+    if (!isLetter(c) && !isDigit(c)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 std::size_t SingleByteHeaderArrayBytes(const FontPlacement &placement) {

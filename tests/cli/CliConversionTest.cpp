@@ -4,6 +4,7 @@
 #include "cli/CoreOutputs.h"
 #include "cli/TempFolder.h"
 #include "codes/UnicodeTable.h"
+#include "core/ShiftJisCodes.h"
 #include "font/MultiByteBinary.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <map>
 
 namespace {
 
@@ -21,6 +24,20 @@ std::string WriteBothFonts(const TempFolder &folder) {
   WriteFileBytes(path, ReadFileBytes(TestFontPath("shnm6x12r.bdf")) +
                            ReadFileBytes(TestFontPath("shnmk12.bdf")));
   return path;
+}
+
+// Standard error holds nothing but warnings, one a line: what an output loses of the font.
+bool OnlyWarnings(const std::string &err) {
+  const std::string warning = "fontrel-cli: warning: ";
+  std::size_t start = 0;
+  while (start < err.size()) {
+    const std::size_t end = err.find('\n', start);
+    if (end == std::string::npos || err.compare(start, warning.size(), warning) != 0) {
+      return false;
+    }
+    start = end + 1;
+  }
+  return true;
 }
 
 class CliConversionTest : public testing::TestWithParam<std::string> {
@@ -43,7 +60,8 @@ TEST_P(CliConversionTest, HeaderEqualsTheCoreWriters) {
   const CliResult result = RunCli({"header", font, "out.h"}, folder_.Path());
 
   EXPECT_EQ(result.exitCode, 0) << result.err;
-  EXPECT_EQ(result.out + result.err, "");
+  EXPECT_EQ(result.out, "");
+  EXPECT_TRUE(OnlyWarnings(result.err)) << result.err;
   EXPECT_EQ(ReadFileBytes(folder_ / "out.h"), expected);
 }
 
@@ -55,7 +73,8 @@ TEST_P(CliConversionTest, BinaryEqualsTheCoreWriters) {
   const CliResult result = RunCli({"binary", font, "out.bin"}, folder_.Path());
 
   EXPECT_EQ(result.exitCode, 0) << result.err;
-  EXPECT_EQ(result.out + result.err, "");
+  EXPECT_EQ(result.out, "");
+  EXPECT_TRUE(OnlyWarnings(result.err)) << result.err;
   EXPECT_EQ(ReadFileBytes(folder_ / "out.bin"), expected);
 }
 
@@ -102,6 +121,35 @@ TEST(CliTableTest, TableEqualsTheCoreWritersUnderItsDefaultName) {
   EXPECT_EQ(ReadFileBytes(folder / "map.txt.bin"), expected);
   // U+4E9C 亜 maps to Shift_JIS 889F.
   EXPECT_EQ(expected.substr(2 * 0x4E9C, 2), "\x88\x9F");
+}
+
+// The built-in mapping gives the very bytes of the table of the published mapping text, here
+// written out from glibc's SHIFT_JIS charmap, a source apart from the one it is built from.
+TEST(CliTableTest, BuiltinTableEqualsTheTableOfTheMappingText) {
+  TempFolder folder;
+  const std::map<int32_t, int32_t> unicodeOfSjis = CharmapDoubleBytes();
+  ASSERT_EQ(unicodeOfSjis.size(), 6879u);
+  std::string text;
+  for (const auto &[sjis, unicode] : unicodeOfSjis) {
+    char line[64];
+    std::snprintf(line, sizeof line, "0x%04X\t0x%04X\t0x%04X\t# U+%04X\n", sjis,
+                  JisOfShiftJis(sjis), unicode, unicode);
+    text += line;
+  }
+  WriteFileBytes(folder / "JIS0208.TXT", text);
+
+  const CliResult fromText = RunCli({"table", "JIS0208.TXT", "text.bin"}, folder.Path());
+  const CliResult builtin = RunCli({"table", "--builtin", "builtin.bin"}, folder.Path());
+  const CliResult builtinByDefault = RunCli({"table", "--builtin"}, folder.Path());
+
+  EXPECT_EQ(fromText.exitCode, 0) << fromText.err;
+  EXPECT_EQ(builtin.exitCode, 0) << builtin.err;
+  EXPECT_EQ(builtinByDefault.exitCode, 0) << builtinByDefault.err;
+  const std::string expected = ReadFileBytes(folder / "text.bin");
+  ASSERT_EQ(expected.size(), kUnicodeTableFileSize);
+  EXPECT_EQ(expected.substr(2 * 0x4E9C, 2), "\x88\x9F");
+  EXPECT_TRUE(ReadFileBytes(folder / "builtin.bin") == expected);
+  EXPECT_TRUE(ReadFileBytes(folder / "JIS0208.TXT.bin") == expected);
 }
 
 TEST(CliTableTest, TableGoesToTheNamedOutput) {

@@ -60,7 +60,12 @@ const PreviewCase kPreviewCases[] = {
     {"LastGlyph", "shnmk12.bdf", "7426", "JIS:7426, SJIS:eaa4", 0x7426},
     {"CodeWithoutGlyph", "shnmk12.bdf", "2f21", "JIS:2f21, SJIS:8840", -1},
     {"NegativeCode", "shnmk12.bdf", "-1", "JIS:ffffffff, SJIS:ffffffff", -1},
-    {"NotANumber", "shnm6x12r.bdf", "zz", "JIS:0, SJIS:0", 0},
+    {"LetterThatIsAHexDigit", "shnm6x12r.bdf", "A", "JIS:a, SJIS:a", 0xa},
+    {"Character", "shnm6x12r.bdf", "z", "JIS:7a, SJIS:7a", 0x7a},
+    {"UnicodeNotation", "shnm6x12r.bdf", "U+007A", "JIS:7a, SJIS:7a", 0x7a},
+    {"KanjiCharacter", "shnmk12.bdf", "\xe4\xba\x9c", "JIS:3021, SJIS:889f", 0x3021},
+    {"KanjiUnicodeNotation", "shnmk12.bdf", "u+4e9c", "JIS:3021, SJIS:889f", 0x3021},
+    {"HalfWidthKatakana", "shnm6x12r.bdf", "\xef\xbd\xb1", "JIS:b1, SJIS:b1", 0xb1},
 };
 
 class CliPreviewCaseTest : public testing::TestWithParam<PreviewCase> {};

@@ -12,8 +12,9 @@
 
 namespace {
 
-const std::string kOpening = "#ifndef _FONT1_H_\n#define _FONT1_H_\n\nuint8_t FONTS[] PROGMEM = {\n"
-                             "/* from 32(20h) to 223(DFh) */\n";
+const std::string kOpening =
+    "#ifndef _FONT1_H_\n#define _FONT1_H_\n\nconst uint8_t FONTS[] PROGMEM = {\n"
+    "/* from 32(20h) to 223(DFh) */\n";
 const std::string kClosing = "};\n#endif\n";
 
 std::string MissingLine(int code) {
@@ -124,6 +125,29 @@ TEST(SingleByteHeader, RealHalfWidthFont) {
   EXPECT_EQ(lines[0x21 - 32], "0, 0, 127, 0, 0, 0, 0, 0, 64, 0, 0, 0, // 21\n");
   for (const std::string &line : lines) {
     EXPECT_EQ(line.find("0,0,0"), std::string::npos) << line; // every code is present
+  }
+}
+
+// Another array name changes the guard and the name and nothing else, so that one program can
+// include the headers of two fonts.
+TEST(SingleByteHeader, NamedArrayChangesOnlyTheOpening) {
+  const GlyphStore store = StoreOf({Record(33, {1, 2}), Record(0x2121)});
+  const std::string classic = HeaderFile(store);
+  const std::string named =
+      BytesWrittenBy([&](std::FILE *out) { WriteSingleByteHeader(store, out, "kana_12"); });
+  const std::string namedOpening = "#ifndef FONTREL_kana_12_H\n#define FONTREL_kana_12_H\n\n"
+                                   "const uint8_t kana_12[] PROGMEM = {\n"
+                                   "/* from 32(20h) to 223(DFh) */\n";
+  ASSERT_EQ(named.compare(0, namedOpening.size(), namedOpening), 0) << named.substr(0, 120);
+  EXPECT_EQ(named.substr(namedOpening.size()), classic.substr(kOpening.size()));
+}
+
+TEST(SingleByteHeader, ArrayNamesAreCIdentifiers) {
+  for (const char *name : {"FONTS", "_", "kana_12", "Font2"}) {
+    EXPECT_TRUE(IsCIdentifier(name)) << name;
+  }
+  for (const char *name : {"", "2font", "kana-12", "a b", "font.h", "\xe4\xba\x9c"}) {
+    EXPECT_FALSE(IsCIdentifier(name)) << name;
   }
 }
 

@@ -102,6 +102,8 @@ for page in fontrel fontrel-cli; do
   check "man page $page(1) renders without warnings" \
     sh -c "LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l '$manual' 2>&1 >/dev/null | (! grep .)"
 done
+check "bash completion of fontrel-cli" \
+  bash -c "source '$usr/share/bash-completion/completions/fontrel-cli' && complete -p fontrel-cli"
 check "desktop-file-validate" desktop-file-validate "$usr/share/applications/fontrel.desktop"
 check "appstreamcli validate" appstreamcli validate --no-net "$usr/share/metainfo/"*.metainfo.xml
 for size in 16 24 32 48 64 128 256; do
@@ -115,6 +117,25 @@ check "changelog of version $version" \
          [ \"\$(dpkg-parsechangelog -l '$work/changelog' -S Version)\" = '$version' ]"
 check "dependencies name the dialog font" sh -c "dpkg-deb -f '$deb' Depends | grep -q fonts-ipafont-gothic"
 check "dependencies name Qt's libraries" sh -c "dpkg-deb -f '$deb' Depends | grep -q libqt6widgets6"
+# The firmware library: its sources as in the repository, complete enough to compile.
+firmware=$(dirname "$0")/../../firmware
+if [ -d "$firmware" ]; then
+  installed=$usr/share/fontrel/firmware
+  check "firmware library sources as in the repository" \
+    diff -r --exclude=CMakeLists.txt --exclude='.*' "$firmware" "$installed"
+  compiles() {
+    local compiler=$1 source
+    shift
+    for source in "$installed"/src/*.c; do
+      "$compiler" "$@" -std=c99 -Wall -Wextra -Wpedantic -Werror -c "$source" \
+        -o "$work/$(basename "$source").o" || return 1
+    done
+  }
+  check "firmware library compiles from the installed sources" compiles cc
+  if command -v avr-gcc >/dev/null; then
+    check "firmware library compiles for the ATmega328P" compiles avr-gcc -mmcu=atmega328p -Os
+  fi
+fi
 if command -v lintian >/dev/null; then
   check "lintian finds no error" lintian --fail-on error "$deb"
 fi
@@ -127,7 +148,8 @@ if [ "$(id -u)" -eq 0 ] && [ "${CI:-}" = true ]; then
   check "a conversion from the system" converts /usr/bin/fontrel-cli
   check "the installed window starts offscreen and closes" window_starts /usr/bin/fontrel
   check "apt-get purge fontrel" apt purge fontrel
-  check "nothing left in /usr/bin" sh -c "! ls /usr/bin/fontrel /usr/bin/fontrel-cli 2>/dev/null"
+  # The window keeps its settings in the user's folder, never beside the installed program.
+  check "nothing of Fontrel left in /usr/bin" sh -c "! ls -d /usr/bin/fontrel* 2>/dev/null"
 fi
 
 echo "package: $((checks - failures)) passed, $failures failed"

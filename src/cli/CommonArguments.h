@@ -1,0 +1,19 @@
+#pragma once
+
+#include "font/BdfGlyphReader.h"
+
+#include <CLI/CLI.hpp>
+
+#include <string>
+
+// The operands and options several commands share, worded alike in every command's help.
+
+void AddFontOperand(CLI::App &command, std::string &font);
+
+// name: as the usage line shows it ("OUT.h"); what: the file it is ("the header").
+void AddOutputOperand(CLI::App &command, std::string &output, const char *name, const char *what);
+
+void AddStrictFlag(CLI::App &command, bool &strict);
+
+// --codes name|encoding: where the glyphs' codes come from (automatic when not given).
+void AddCodesOption(CLI::App &command, CodeReading &codes);
