@@ -14,21 +14,9 @@ runs=${3:-10}
 work=$(mktemp -d "${TMPDIR:-/tmp}/fontrel-exit-XXXXXX")
 # shellcheck source=../tests/e2e/x_session.sh
 source "$(dirname "$(realpath "$0")")/../tests/e2e/x_session.sh"
-app_pid=
-wm_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 start_x 1280x800x24
-openbox >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-wait_for 100 bash -c "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'" ||
-  fail "openbox did not start"
+start_window_manager
 cp "$fontrel" "$work/fontrel"
 
 times=()

@@ -24,13 +24,6 @@ done
 work=$(mktemp -d "${TMPDIR:-/tmp}/fontrel-e2e-XXXXXX")
 # shellcheck source=x_session.sh
 source "$(dirname "$(realpath "$0")")/x_session.sh"
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 # --- an X server of our own on a free display ---------------------------------------------------
 start_x 1024x768x24

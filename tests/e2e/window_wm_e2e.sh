@@ -24,22 +24,10 @@ done
 work=$(mktemp -d "${TMPDIR:-/tmp}/fontrel-wm-e2e-XXXXXX")
 # shellcheck source=x_session.sh
 source "$(dirname "$(realpath "$0")")/x_session.sh"
-app_pid=
-wm_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "$(realpath "$0")")/lsan-system.supp"
 
 start_x 1024x768x24
-openbox >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-wait_for 100 bash -c "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'" ||
-  fail "openbox did not start"
+start_window_manager
 
 # Starts a command that shows the main window; sets app_pid and main.
 start_window() { # command...

@@ -1,7 +1,17 @@
-# Helpers of the end-to-end tests, sourced: an X server of the test's own, waiting, failing, and
-# the windows the tool shows. The sourcing script sets $work (a fresh folder) before starting X.
+# Helpers of the end-to-end tests, sourced: an X server of the test's own (with a window manager
+# if asked), waiting, failing, and the windows the tool shows. The sourcing script sets $work (a
+# fresh folder), which goes at exit with the processes started here and $app_pid.
 
 xvfb_pid=
+wm_pid=
+app_pid=
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
 # Polls a command until it succeeds, for at most $1 tenths of a second.
 wait_for() {
   local tenths=$1
@@ -45,6 +55,14 @@ start_x() {
   [ -n "$xvfb_pid" ] || fail "no X server could be started"
   export DISPLAY=":$display"
   export QT_QPA_PLATFORM=xcb
+}
+
+# Starts openbox on the X server and waits until it manages the screen.
+start_window_manager() {
+  openbox >"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  wait_for 100 bash -c "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'" ||
+    fail "openbox did not start"
 }
 
 # The visible window besides $main, once it shows.
