@@ -46,14 +46,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
       const FilePointer input = OpenInput(data, size);
       CheckGlyphs(ReadBdfGlyphs(input.get(), codes, glyphs), glyphs);
     }
-    GlyphStore classic;
-    GlyphSet others;
+    static CommandFont font;
     const FilePointer input = OpenInput(data, size);
-    const BdfGlyphReading reading = ReadFontForCommands(input.get(), codes, classic, others);
+    ReadFontForCommands(input.get(), codes, font);
     // Read, the glyphs are in exactly one of the two; refused, in neither.
-    FUZZ_CHECK(reading.ok == ((classic.Count() > 0) != (others.Count() > 0)));
-    if (others.Count() > 0) {
-      CheckGlyphs(reading, others);
+    FUZZ_CHECK(font.reading.ok == ((font.classic.Count() > 0) != (font.others.Count() > 0)));
+    if (font.others.Count() > 0) {
+      CheckGlyphs(font.reading, font.others);
     }
   }
   return 0;

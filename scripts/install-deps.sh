@@ -18,12 +18,12 @@ run=(fonts-ipafont-gothic)
 # The man pages, the desktop icons, and the package with the libraries its programs need.
 package=(scdoc librsvg2-bin dpkg-dev file)
 # The tests, benchmarks and fuzzers with the real fonts they read, and the tools that check the
-# package.
+# package. openbox: the end-to-end test of the window runs it under a window manager.
 test=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xfonts-shinonome xfonts-efont-unicode pcf2bdf locales
   gcc-avr avr-libc binutils-avr
-  xvfb xdotool x11-utils imagemagick
+  xvfb xdotool x11-utils imagemagick openbox
   clang libclang-rt-14-dev valgrind clang-format
   lintian man-db desktop-file-utils appstream
 )

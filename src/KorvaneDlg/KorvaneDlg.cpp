@@ -9,7 +9,9 @@
 
 namespace {
 constexpr const char *kPlacementSection = "Window";
-}
+// Posted at the end of initialisation to read the font named on the command line.
+constexpr UINT kReadFontAtStartMessage = WM_APP;
+} // namespace
 
 KorvaneDlg::KorvaneDlg(Window *parent)
     : Dialog(MainDialogTemplate(), parent), backBuffer_(std::make_unique<Bitmap>()) {
@@ -36,7 +38,18 @@ BOOL KorvaneDlg::OnInitDialog() {
   context_.RegisterWindows(this, settingWindow_.get());
   initialised_ = 1;
   displayCode_ = 0;
+  if (!fontAtStart_.empty()) {
+    PostMessage(kReadFontAtStartMessage);
+  }
   return TRUE;
+}
+
+LRESULT KorvaneDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == kReadFontAtStartMessage) {
+    ReadFont(fontAtStart_);
+    return 0;
+  }
+  return Dialog::WindowProc(message, wParam, lParam);
 }
 
 void KorvaneDlg::OnDestroy() {

@@ -34,6 +34,11 @@ public:
 
   // The commands of the buttons.
   void OpenBdfFile();
+  // Reads the font at path as OpenBdfFile does once a file is chosen, with the same messages.
+  void ReadFont(const std::string &path);
+  // Reads the font at path once the dialog has been initialised and shown.
+  void OpenFontAtStart(const std::string &path) { fontAtStart_ = path; }
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   void SaveSingleByteLetters();
   void SaveMultiByteLetters();
   void OpenTextTable();
@@ -75,4 +80,5 @@ private:
   GlyphStore store_;
   int32_t displayCode_ = 0;
   std::string settingsText_;
+  std::string fontAtStart_;
 };

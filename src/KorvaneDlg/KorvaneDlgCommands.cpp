@@ -43,10 +43,13 @@ std::optional<std::string> KorvaneDlg::AskForFile(bool open, const char *default
 
 void KorvaneDlg::OpenBdfFile() {
   const auto path = AskForFile(kOpenMode, "bdf", kNoOptions, "BDF File(*.bdf)|*.bdf||");
-  if (!path) {
-    return;
+  if (path) {
+    ReadFont(*path);
   }
-  StdioFile font = StdioFile::Open(*path, "r");
+}
+
+void KorvaneDlg::ReadFont(const std::string &path) {
+  StdioFile font = StdioFile::Open(path, "r");
   if (!font) {
     return;
   }

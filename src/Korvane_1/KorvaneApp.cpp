@@ -6,6 +6,10 @@ BOOL KorvaneApp::InitInstance() {
   Enable3dControls();
   timeBeginPeriod(1);
   KorvaneDlg dialog(nullptr);
+  // fontrel FONT.bdf: the font is opened once the dialog shows, as "Open BDF file..." opens it.
+  if (!Arguments().empty()) {
+    dialog.OpenFontAtStart(Arguments().front());
+  }
   // Registered before the run: the settings window is owned by the main window and finds the
   // dialog through it.
   mainWindow = &dialog;

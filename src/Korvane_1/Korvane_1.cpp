@@ -7,8 +7,7 @@
 // during static initialisation too, and first used once the application runs.
 KorvaneApp theApp;
 
-int main(int, char **argv) {
+int main(int argc, char **argv) {
   RegisterResources();
-  // The tool takes nothing from its command line: only the program name goes on.
-  return RunApplication(1, argv);
+  return RunApplication(argc, argv);
 }

@@ -13,8 +13,11 @@ std::function<int()> DefineBinary(CLI::App &command) {
   AddFontOperand(command, arguments->font);
   AddOutputOperand(command, arguments->output, "OUT.bin", "the binary");
   AddStrictFlag(command, arguments->strict);
-  return
-      [arguments] { return RunFontConversion(*arguments, BinaryWarnings, WriteMultiByteBinary); };
+  AddCodesOption(command, arguments->codes);
+  return [arguments] {
+    return RunFontConversion(*arguments, ClassicFormat::Binary, BinaryWarnings,
+                             WriteMultiByteBinary);
+  };
 }
 
 } // namespace

@@ -13,3 +13,23 @@ void AddStrictFlag(CLI::App &command, bool &strict) {
   command.add_flag("--strict", strict,
                    "a warning is an error: exit 1 and leave the output as it was");
 }
+
+void AddCodesOption(CLI::App &command, CodeReading &codes) {
+  command
+      .add_option_function<std::string>(
+          "--codes",
+          [&codes](const std::string &value) {
+            codes = value == "name" ? CodeReading::Name : CodeReading::Encoding;
+          },
+          "name: codes from the glyph names, as the window reads them; encoding: from ENCODING, by "
+          "the font's CHARSET_REGISTRY (by default the names when every one is a hexadecimal "
+          "code, ENCODING otherwise)")
+      ->type_name("name|encoding")
+      ->check(CLI::Validator(
+          [](const std::string &value) {
+            return value == "name" || value == "encoding"
+                       ? std::string()
+                       : "'" + value + "' is neither name nor encoding";
+          },
+          "", "code reading"));
+}

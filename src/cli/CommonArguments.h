@@ -1,5 +1,7 @@
 #pragma once
 
+#include "font/BdfGlyphReader.h"
+
 #include <CLI/CLI.hpp>
 
 #include <string>
@@ -12,3 +14,6 @@ void AddFontOperand(CLI::App &command, std::string &font);
 void AddOutputOperand(CLI::App &command, std::string &output, const char *name, const char *what);
 
 void AddStrictFlag(CLI::App &command, bool &strict);
+
+// --codes name|encoding: where the glyphs' codes come from (automatic when not given).
+void AddCodesOption(CLI::App &command, CodeReading &codes);

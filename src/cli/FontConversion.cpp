@@ -4,18 +4,28 @@
 #include "cli/ExitCode.h"
 #include "cli/FontInput.h"
 #include "cli/OutputWriting.h"
+#include "font/BdfReader.h"
 
-int RunFontConversion(const ConversionArguments &arguments,
+#include <memory>
+
+int RunFontConversion(const ConversionArguments &arguments, ClassicFormat format,
                       std::vector<std::string> (*warnings)(const GlyphStore &store,
                                                            const FontPlacement &placement),
                       const std::function<void(const GlyphStore &store, std::FILE *out)> &write) {
   if (!OutputIsNoInput(arguments.output, {arguments.font})) {
     return kExitFailure;
   }
-  GlyphStore store;
-  if (!LoadFont(arguments.font, store)) {
+  const auto font = std::make_unique<CommandFont>();
+  if (!LoadFont(arguments.font, arguments.codes, *font)) {
     return kExitFailure;
   }
+  if (font->others.Count() > 0) {
+    const FontMessage refusal = FixedFormatRefusal(font->others, format);
+    ReportError(arguments.font + ":" + std::to_string(refusal.line), refusal.text);
+    ReportError(arguments.font, kBdfWrongSizeMessage); // what the window says of such a font
+    return kExitFailure;
+  }
+  const GlyphStore &store = font->classic;
   const std::vector<std::string> found = warnings(store, PlaceGlyphs(store));
   for (const std::string &warning : found) {
     ReportWarning(arguments.font, warning);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "font/ClassicFontLoad.h"
 #include "font/GlyphPlacement.h"
 #include "font/GlyphStore.h"
 
@@ -13,12 +14,14 @@ struct ConversionArguments {
   std::string font;
   std::string output;
   bool strict = false;
+  CodeReading codes = CodeReading::Automatic;
 };
 
 // The shape of header and binary: read the font, warn of what the output would lose (with
 // --strict, fail instead and write nothing), then write what writeOutput makes of the font, in
 // one piece. Returns the exit code.
-int RunFontConversion(const ConversionArguments &arguments,
+// format: the fixed format written, which takes 12-dot fonts only.
+int RunFontConversion(const ConversionArguments &arguments, ClassicFormat format,
                       std::vector<std::string> (*warnings)(const GlyphStore &store,
                                                            const FontPlacement &placement),
                       const std::function<void(const GlyphStore &store, std::FILE *out)> &write);

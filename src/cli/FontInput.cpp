@@ -1,25 +1,36 @@
 #include "cli/FontInput.h"
 
 #include "cli/ErrorReport.h"
-#include "cli/InputKind.h"
-#include "font/BdfReader.h"
 #include "font/BdfRowCount.h"
 
 #include <cerrno>
 
 namespace {
 
-bool ReadFont(const StdioFile &input, const std::string &path, GlyphStore &store,
-              bool requireGlyphs) {
-  const BdfReadResult result = ReadBdfFont(input.Get(), store);
-  if (!result.Succeeded()) {
-    ReportError(path, result.Message());
-    return false;
+void ReportFontMessage(const std::string &path, const FontMessage &message) {
+  ReportError(message.line == 0 ? path : path + ":" + std::to_string(message.line), message.text);
+}
+
+bool ReadFont(const StdioFile &input, const std::string &path, CodeReading codes,
+              CommandFont &font) {
+  ReadFontForCommands(input.Get(), codes, font);
+  const BdfGlyphReading &reading = font.reading;
+  for (const FontMessage &note : reading.notes) {
+    ReportFontMessage(path, note);
   }
-  if (requireGlyphs && store.Count() == 0) {
-    ReportError(path, DescribeUnusableInput(SniffFileKind(input.Get()), "a BDF font",
-                                            "is a BDF font without any glyph",
-                                            "holds no glyph: it is not a BDF font"));
+  if (!reading.leftOut.empty()) {
+    FontMessage first = reading.leftOut.front();
+    if (reading.leftOut.size() > 1) {
+      first.text += " (and " + std::to_string(reading.leftOut.size() - 1) +
+                    " more glyphs, which `info` lists)";
+    }
+    ReportFontMessage(path, first);
+  }
+  if (!reading.ok) {
+    ReportFontMessage(path, reading.error);
+    if (*reading.readerMessage != '\0') {
+      ReportError(path, reading.readerMessage);
+    }
     return false;
   }
   return true;
@@ -36,22 +47,32 @@ StdioFile OpenInput(const std::string &path) {
   return input;
 }
 
-bool LoadFont(const std::string &path, GlyphStore &store) {
+bool LoadFont(const std::string &path, CodeReading codes, CommandFont &font) {
   const StdioFile input = OpenInput(path);
-  return input && ReadFont(input, path, store, true);
+  return input && ReadFont(input, path, codes, font);
 }
 
-std::optional<FontReport> LoadFontReport(const std::string &path, GlyphStore &store) {
+bool LoadFontWithReport(const std::string &path, CodeReading codes, CommandFont &font,
+                        std::optional<FontReport> &report) {
   const StdioFile input = OpenInput(path);
-  if (!input || !ReadFont(input, path, store, false)) {
-    return std::nullopt;
+  if (!input || !ReadFont(input, path, codes, font)) {
+    return false;
   }
-  // The store cannot tell how many rows a glyph had; a second look at the text can.
-  std::rewind(input.Get());
+  if (font.classic.Count() == 0) {
+    return true;
+  }
+  // The store cannot tell how many rows a glyph had; a second look at the text can. The general
+  // reader takes only glyphs with all their rows.
   std::vector<int> rowsPerGlyph;
-  if (!CountBitmapRows(input.Get(), rowsPerGlyph)) {
-    ReportError(path, "cannot read it a second time");
-    return std::nullopt;
+  if (!font.readByWindowReader) {
+    rowsPerGlyph.assign(font.classic.Count(), 12);
+  } else {
+    std::rewind(input.Get());
+    if (!CountBitmapRows(input.Get(), rowsPerGlyph)) {
+      ReportError(path, "cannot read it a second time");
+      return false;
+    }
   }
-  return MakeFontReport(path, store, rowsPerGlyph);
+  report = MakeFontReport(path, font.classic, rowsPerGlyph);
+  return true;
 }

@@ -2,7 +2,7 @@
 
 #include "cli/FontReport.h"
 #include "files/StdioFile.h"
-#include "font/GlyphStore.h"
+#include "font/ClassicFontLoad.h"
 
 #include <optional>
 #include <string>
@@ -10,11 +10,13 @@
 // Opens an input file for reading. Reports why when it cannot.
 StdioFile OpenInput(const std::string &path);
 
-// Reads the BDF font at path into the store. A font without any glyph is rejected too, with what
-// the file looks like instead (empty, PCF, gzip, not BDF): an output made of it would hold
-// nothing. Reports why it fails.
-bool LoadFont(const std::string &path, GlyphStore &store);
+// Reads the BDF font at path as the commands take it (see ReadFontForCommands). Says on standard
+// error how the codes were read and which glyphs were left out, or why the font is refused: what
+// the file is when it is no BDF font, the file, line and glyph of the fault, and the window's own
+// message where it has one.
+bool LoadFont(const std::string &path, CodeReading codes, CommandFont &font);
 
-// Reads the font at path into the store, a font without glyphs too, and tells what it holds and
-// what each output keeps of it. Reports why it fails.
-std::optional<FontReport> LoadFontReport(const std::string &path, GlyphStore &store);
+// The same, and for a 12-dot font (its glyphs in font.classic) what it holds and what each
+// classic output keeps of it in report; report stays empty for other sizes.
+bool LoadFontWithReport(const std::string &path, CodeReading codes, CommandFont &font,
+                        std::optional<FontReport> &report);

@@ -27,8 +27,9 @@ std::function<int()> DefineHeader(CLI::App &command) {
       ->type_name("NAME")
       ->check(CLI::Validator(CheckArrayName, "", "C identifier"));
   AddStrictFlag(command, arguments->strict);
+  AddCodesOption(command, arguments->codes);
   return [arguments] {
-    return RunFontConversion(*arguments, HeaderWarnings,
+    return RunFontConversion(*arguments, ClassicFormat::Header, HeaderWarnings,
                              [arguments](const GlyphStore &store, std::FILE *out) {
                                WriteSingleByteHeader(store, out, arguments->arrayName);
                              });

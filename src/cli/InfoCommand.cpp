@@ -1,10 +1,10 @@
+#include "cli/AnySizeInfo.h"
 #include "cli/Command.h"
 #include "cli/CommonArguments.h"
 #include "cli/ExitCode.h"
 #include "cli/FontInput.h"
 #include "cli/InfoJson.h"
 #include "cli/InfoText.h"
-#include "font/BdfRowCount.h"
 
 #include <cstdio>
 #include <memory>
@@ -14,16 +14,25 @@ namespace {
 struct InfoArguments {
   std::string font;
   bool json = false;
+  CodeReading codes = CodeReading::Automatic;
 };
 
 int RunInfo(const InfoArguments &arguments) {
-  GlyphStore store;
-  // A font without glyphs is reported as such: telling what a file holds is this command's job.
-  const std::optional<FontReport> report = LoadFontReport(arguments.font, store);
-  if (!report) {
+  const auto font = std::make_unique<CommandFont>();
+  std::optional<FontReport> report;
+  if (!LoadFontWithReport(arguments.font, arguments.codes, *font, report)) {
     return kExitFailure;
   }
-  const std::string text = arguments.json ? FormatInfoJson(*report) : FormatInfoText(*report);
+  const std::vector<FontMessage> &leftOut = font->reading.leftOut;
+  std::string text;
+  if (!report) {
+    text = arguments.json
+               ? FormatAnySizeInfoJson(arguments.font, font->others, leftOut)
+               : FormatAnySizeInfoText(arguments.font, font->others) + FormatLeftOutText(leftOut);
+  } else {
+    text = arguments.json ? FormatInfoJson(*report)
+                          : FormatInfoText(*report) + FormatLeftOutText(leftOut);
+  }
   std::fwrite(text.data(), 1, text.size(), stdout);
   return kExitSuccess;
 }
@@ -32,6 +41,7 @@ std::function<int()> DefineInfo(CLI::App &command) {
   auto arguments = std::make_shared<InfoArguments>();
   AddFontOperand(command, arguments->font);
   command.add_flag("--json", arguments->json, "the same as one JSON object");
+  AddCodesOption(command, arguments->codes);
   return [arguments] { return RunInfo(*arguments); };
 }
 

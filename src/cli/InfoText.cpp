@@ -9,25 +9,6 @@ namespace {
 
 constexpr std::size_t kLineWidth = 100;
 
-// "  label: item, item, ..." wrapped at the line width, "none" when there are no items.
-void AppendList(std::string &out, const std::string &label, const std::vector<std::string> &items) {
-  const std::string continuation = "    ";
-  std::string line = "  " + label + ":";
-  if (items.empty()) {
-    line += " none";
-  }
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    const std::string item = items[i] + (i + 1 < items.size() ? "," : "");
-    if (line.size() + 1 + item.size() > kLineWidth && line.size() > continuation.size()) {
-      out += line + "\n";
-      line = continuation + item;
-    } else {
-      line += " " + item;
-    }
-  }
-  out += line + "\n";
-}
-
 std::string Format(const char *format, long long first, long long second = 0, long long third = 0) {
   char text[200];
   std::snprintf(text, sizeof text, format, first, second, third);
@@ -95,6 +76,24 @@ void AppendInkLost(std::string &out, const FontReport &report) {
 }
 
 } // namespace
+
+void AppendList(std::string &out, const std::string &label, const std::vector<std::string> &items) {
+  const std::string continuation = "    ";
+  std::string line = "  " + label + ":";
+  if (items.empty()) {
+    line += " none";
+  }
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const std::string item = items[i] + (i + 1 < items.size() ? "," : "");
+    if (line.size() + 1 + item.size() > kLineWidth && line.size() > continuation.size()) {
+      out += line + "\n";
+      line = continuation + item;
+    } else {
+      line += " " + item;
+    }
+  }
+  out += line + "\n";
+}
 
 std::string FormatInfoText(const FontReport &report) {
   std::string out;

@@ -13,27 +13,40 @@ namespace {
 struct PreviewArguments {
   std::string font;
   std::string code;
+  CodeReading codes = CodeReading::Automatic;
 };
 
-void PrintPreview(const GlyphPreview &preview) {
-  std::printf("%s\n", preview.text.c_str());
-  if (!preview.hasGlyph) {
+// The text line, then the cell rows when there is a glyph: '#' ink, '.' paper.
+template <typename Rows>
+void PrintPreview(const std::string &text, bool hasGlyph, const Rows &ink) {
+  std::printf("%s\n", text.c_str());
+  if (!hasGlyph) {
     return;
   }
-  for (const auto &row : preview.ink) {
-    for (const bool ink : row) {
-      std::putchar(ink ? '#' : '.');
+  for (const auto &row : ink) {
+    for (const bool cell : row) {
+      std::putchar(cell ? '#' : '.');
     }
     std::putchar('\n');
   }
 }
 
 int RunPreview(const PreviewArguments &arguments) {
-  GlyphStore store;
-  if (!LoadFont(arguments.font, store)) {
+  const auto font = std::make_unique<CommandFont>();
+  if (!LoadFont(arguments.font, arguments.codes, *font)) {
     return kExitFailure;
   }
-  PrintPreview(MakeGlyphPreview(store, *ParsePreviewCode(arguments.code)));
+  const int32_t code = *ParsePreviewCode(arguments.code);
+  if (font->others.Count() == 0) {
+    const GlyphPreview preview = MakeGlyphPreview(font->classic, code);
+    PrintPreview(preview.text, preview.hasGlyph, preview.ink);
+    return kExitSuccess;
+  }
+  const std::size_t index = font->others.Find(code);
+  const GlyphView glyph = index < font->others.Count() ? font->others.Glyph(index) : GlyphView();
+  const AnySizePreview preview =
+      MakeAnySizePreview(index < font->others.Count() ? &glyph : nullptr, code);
+  PrintPreview(preview.text, !preview.ink.empty(), preview.ink);
   return kExitSuccess;
 }
 
@@ -53,6 +66,7 @@ std::function<int()> DefinePreview(CLI::App &command) {
                   "(U+4E9C) or a character (亜)")
       ->required()
       ->check(CLI::Validator(CheckCode, "", "code"));
+  AddCodesOption(command, arguments->codes);
   return [arguments] { return RunPreview(*arguments); };
 }
 

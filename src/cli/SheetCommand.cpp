@@ -23,6 +23,7 @@ struct SheetArguments {
   std::string output;
   int scale = kDefaultScale;
   std::string range;
+  CodeReading codes = CodeReading::Automatic;
 };
 
 struct CodeRange {
@@ -75,11 +76,12 @@ int RunSheet(const SheetArguments &arguments) {
   if (!OutputIsNoInput(arguments.output, {arguments.font})) {
     return kExitFailure;
   }
-  GlyphStore store;
-  if (!LoadFont(arguments.font, store)) {
+  const auto font = std::make_unique<CommandFont>();
+  if (!LoadFont(arguments.font, arguments.codes, *font)) {
     return kExitFailure;
   }
-  SheetCells cells(store);
+  SheetCells cells =
+      font->others.Count() > 0 ? SheetCells(font->others) : SheetCells(font->classic);
   if (!arguments.range.empty()) {
     const CodeRange range = *ParseRange(arguments.range);
     cells.KeepRange(range.first, range.last);
@@ -116,6 +118,7 @@ std::function<int()> DefineSheet(CLI::App &command) {
                   "only the glyphs with codes FIRST to LAST (or one CODE), in hexadecimal")
       ->type_name("FIRST-LAST")
       ->check(CLI::Validator(CheckRange, "", "range"));
+  AddCodesOption(command, arguments->codes);
   return [arguments] { return RunSheet(*arguments); };
 }
 

@@ -2,10 +2,10 @@
 #include "cli/ErrorReport.h"
 #include "cli/ExitCode.h"
 #include "cli/FontInput.h"
-#include "cli/InputKind.h"
 #include "cli/OutputWriting.h"
 #include "codes/JisX0208Mapping.h"
 #include "codes/UnicodeTable.h"
+#include "files/FileKind.h"
 
 #include <memory>
 

@@ -1,23 +1,42 @@
 #include "files/FileKind.h"
 
-#include <cstring>
-
 FileKind SniffFileKind(std::FILE *stream) {
   char head[9] = {};
   std::rewind(stream);
   const std::size_t got = std::fread(head, 1, sizeof head, stream);
   std::rewind(stream);
-  if (got == 0) {
+  return FileKindOfHead(std::string_view(head, got));
+}
+
+FileKind FileKindOfHead(std::string_view head) {
+  if (head.empty()) {
     return FileKind::Empty;
   }
-  if (got >= 2 && head[0] == '\x1f' && head[1] == '\x8b') {
+  if (head.substr(0, 2) == "\x1f\x8b") {
     return FileKind::Gzip;
   }
-  if (got >= 4 && std::memcmp(head, "\1fcp", 4) == 0) {
+  if (head.substr(0, 4) == std::string_view("\1fcp", 4)) {
     return FileKind::Pcf;
   }
-  if (got >= 9 && std::memcmp(head, "STARTFONT", 9) == 0) {
+  if (head.substr(0, 9) == "STARTFONT") {
     return FileKind::Bdf;
   }
   return FileKind::Other;
+}
+
+std::string DescribeUnusableInput(FileKind kind, const std::string &wanted,
+                                  const std::string &whenBdf, const std::string &whenOther) {
+  switch (kind) {
+  case FileKind::Empty:
+    return "is empty, not " + wanted;
+  case FileKind::Gzip:
+    return "is gzip-compressed, not " + wanted + "; unpack it first (zcat FILE > NEW)";
+  case FileKind::Pcf:
+    return "is a PCF font, not " + wanted + "; pcf2bdf turns it into a BDF font";
+  case FileKind::Bdf:
+    return whenBdf;
+  case FileKind::Other:
+    break;
+  }
+  return whenOther;
 }

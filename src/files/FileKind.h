@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 // What a file looks like from its first bytes, to tell a user who gave the wrong file what it is.
 enum class FileKind {
@@ -13,3 +15,11 @@ enum class FileKind {
 
 // Reads the first bytes of the stream from its start; the stream is left at its start again.
 FileKind SniffFileKind(std::FILE *stream);
+
+// The kind of a file that begins with these bytes (all of it when it is shorter).
+FileKind FileKindOfHead(std::string_view head);
+
+// What an input that gave nothing usable is, from what it looks like: wanted is what it should
+// have been ("a BDF font"); whenBdf and whenOther say it for a BDF font and for anything else.
+std::string DescribeUnusableInput(FileKind kind, const std::string &wanted,
+                                  const std::string &whenBdf, const std::string &whenOther);

@@ -1,6 +1,7 @@
 #include "font/BdfGlyphReader.h"
 
 #include "codes/FontCodes.h"
+#include "files/FileKind.h"
 #include "font/BdfReader.h"
 #include "framework/ComparePrefix.h"
 #include "framework/NumberText.h"
@@ -9,6 +10,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -67,31 +69,22 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
-// The inputs that are no BDF text at all, known by their first bytes.
-std::optional<std::string> NotBdfByFirstBytes(std::string_view first) {
-  if (first.size() >= 2 && first[0] == '\x1f' && first[1] == '\x8b') {
-    return "the file is gzip-compressed: unpack it first (zcat FILE.gz > FILE); a PCF font inside "
-           "then needs pcf2bdf";
-  }
-  if (first.substr(0, 4) == std::string_view("\1fcp", 4)) {
-    return "the file is a PCF font, not BDF: convert it with pcf2bdf (pcf2bdf -o FONT.bdf "
-           "FONT.pcf)";
-  }
-  return std::nullopt;
-}
-
 class Reader {
 public:
   explicit Reader(CodeReading codes) : codes_(codes) {}
 
+  // Takes the first piece of the file, line feed included: what the file is. A refusal when that
+  // is no text at all.
+  std::optional<Refusal> TakeHead(std::string_view head) {
+    kind_ = FileKindOfHead(head);
+    if (kind_ == FileKind::Gzip || kind_ == FileKind::Pcf) {
+      return NotAFont();
+    }
+    return std::nullopt;
+  }
+
   // Takes one line (line feed removed); a refusal ends the reading.
   std::optional<Refusal> Take(std::string_view line, uint32_t number) {
-    if (number == 1) {
-      startsAsBdf_ = BeginsWithKeyword(line, "STARTFONT");
-      if (auto notBdf = NotBdfByFirstBytes(line)) {
-        return Refusal{{0, *notBdf}};
-      }
-    }
     if (rows_ >= 0) {
       if (line == "ENDCHAR") {
         return EndGlyph(number);
@@ -144,19 +137,12 @@ public:
   }
 
   // After the last line: the codes, and the glyphs into the set.
-  std::optional<Refusal> Finish(bool emptyFile, BdfGlyphReading &reading, GlyphSet &glyphs) {
+  std::optional<Refusal> Finish(BdfGlyphReading &reading, GlyphSet &glyphs) {
     if (inGlyph_) {
       return Refused(glyph_.line, "glyph " + glyph_.name + " has no ENDCHAR");
     }
     if (text_.empty()) {
-      if (emptyFile) {
-        return Refusal{{0, "the file is empty: give a BDF font"}};
-      }
-      if (startsAsBdf_) {
-        return Refusal{{0, "no BDF glyphs found: is it a PCF? convert it with pcf2bdf"}};
-      }
-      return Refusal{{0, "not a BDF font (it does not begin with STARTFONT): give a BDF font, "
-                         "or convert a PCF font with pcf2bdf"}};
+      return NotAFont();
     }
     CodeReading used = codes_;
     if (used != CodeReading::Encoding) {
@@ -186,6 +172,13 @@ public:
   }
 
 private:
+  // What the file is, since it gives no glyph.
+  Refusal NotAFont() const {
+    return {{0, DescribeUnusableInput(kind_, "a BDF font",
+                                      "no BDF glyphs found: is it a PCF? convert it with pcf2bdf",
+                                      "holds no glyph: it is not a BDF font")}};
+  }
+
   static Refusal Refused(uint32_t line, std::string text, const char *readerMessage = "") {
     return Refusal{{line, std::move(text)}, readerMessage};
   }
@@ -305,20 +298,24 @@ private:
     for (const TextGlyph &glyph : text_) {
       const std::string glyphText = "glyph " + glyph.name;
       if (!glyph.encoding) {
-        reading.leftOut.push_back({glyph.line, glyphText + " has no ENCODING line; left out"});
+        reading.leftOut.push_back(
+            {glyph.line, glyphText + " has no ENCODING line; left out", glyph.name});
         continue;
       }
       const int32_t value = *glyph.encoding;
       if (value < 0) {
-        reading.leftOut.push_back({glyph.line, glyphText + " has ENCODING " +
-                                                   std::to_string(value) +
-                                                   " (outside the font's encoding); left out"});
+        reading.leftOut.push_back({glyph.line,
+                                   glyphText + " has ENCODING " + std::to_string(value) +
+                                       " (outside the font's encoding); left out",
+                                   glyph.name});
         continue;
       }
       const int32_t code = FontCodeOfEncoding(codeSet, value);
       if (code < 0) {
-        reading.leftOut.push_back({glyph.line, glyphText + " (ENCODING " + std::to_string(value) +
-                                                   ") " + NotKeptReason(codeSet) + "; left out"});
+        reading.leftOut.push_back({glyph.line,
+                                   glyphText + " (ENCODING " + std::to_string(value) + ") " +
+                                       NotKeptReason(codeSet) + "; left out",
+                                   glyph.name});
         continue;
       }
       Add(glyph, code, glyphs);
@@ -365,7 +362,7 @@ private:
   std::array<int, 2> widths_{};
   std::string registry_;
   uint32_t registryLine_ = 0;
-  bool startsAsBdf_ = false;
+  FileKind kind_ = FileKind::Empty; // from the first piece's bytes
 };
 
 } // namespace
@@ -379,9 +376,11 @@ BdfGlyphReading ReadBdfGlyphs(std::FILE *stream, CodeReading codes, GlyphSet &gl
   uint32_t number = 1;
   std::string_view piece;
   std::optional<Refusal> refusal;
-  bool any = false;
+  bool head = true;
   while (!refusal && lines.ReadLine(piece)) {
-    any = true;
+    if (std::exchange(head, false) && (refusal = reader.TakeHead(piece))) {
+      break;
+    }
     const bool ended = !piece.empty() && piece.back() == '\n';
     refusal = reader.Take(ended ? piece.substr(0, piece.size() - 1) : piece, number);
     number += ended ? 1 : 0;
@@ -390,7 +389,7 @@ BdfGlyphReading ReadBdfGlyphs(std::FILE *stream, CodeReading codes, GlyphSet &gl
     refusal = Refusal{{0, "the file cannot be read to its end"}, kBdfReadErrorMessage};
   }
   if (!refusal) {
-    refusal = reader.Finish(!any, reading, glyphs);
+    refusal = reader.Finish(reading, glyphs);
   }
   if (refusal) {
     glyphs.Clear();

@@ -3,35 +3,35 @@
 #include "font/BdfReader.h"
 #include "font/ClassicGlyph.h"
 
-BdfGlyphReading ReadFontForCommands(std::FILE *stream, CodeReading codes, GlyphStore &classic,
-                                    GlyphSet &others) {
-  others.Clear();
+void ReadFontForCommands(std::FILE *stream, CodeReading codes, CommandFont &font) {
+  font.others.Clear();
+  font.readByWindowReader = false;
+  font.reading = BdfGlyphReading();
+  font.reading.readerMessage = "";
   const long start = std::ftell(stream);
   if (codes != CodeReading::Encoding) {
-    const BdfReadResult windowRead = ReadBdfFont(stream, classic);
-    if (windowRead.Succeeded() && classic.Count() > 0) {
-      BdfGlyphReading reading;
-      reading.ok = true;
-      reading.readerMessage = "";
-      return reading;
+    const BdfReadResult windowRead = ReadBdfFont(stream, font.classic);
+    if (windowRead.Succeeded() && font.classic.Count() > 0) {
+      font.reading.ok = true;
+      font.readByWindowReader = true;
+      return;
     }
     // The general reader tells what the window's reader could not take, or reads the codes
     // another way.
     if (start < 0 || std::fseek(stream, start, SEEK_SET) != 0) {
-      BdfGlyphReading reading;
-      reading.readerMessage = windowRead.Message();
-      reading.error = {0, windowRead.Succeeded() ? "no BDF glyphs found" : windowRead.Message()};
-      classic.Empty();
-      return reading;
+      font.classic.Empty();
+      font.reading.readerMessage = windowRead.Message();
+      font.reading.error = {0,
+                            windowRead.Succeeded() ? "no BDF glyphs found" : windowRead.Message()};
+      return;
     }
   }
-  classic.Empty();
-  BdfGlyphReading reading = ReadBdfGlyphs(stream, codes, others);
-  if (reading.ok && FirstNonClassicGlyph(others) == others.Count()) {
-    FillClassicStore(others, classic);
-    others.Clear();
+  font.classic.Empty();
+  font.reading = ReadBdfGlyphs(stream, codes, font.others);
+  if (font.reading.ok && FirstNonClassicGlyph(font.others) == font.others.Count()) {
+    FillClassicStore(font.others, font.classic);
+    font.others.Clear();
   }
-  return reading;
 }
 
 FontMessage FixedFormatRefusal(const GlyphSet &others, ClassicFormat format) {

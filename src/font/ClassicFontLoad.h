@@ -6,14 +6,20 @@
 
 #include <cstdio>
 
+// A font as the commands take it. When every glyph is 12 x 12 or 6 x 12 the glyphs are in
+// classic (the classic record is the glyph model of that size), otherwise in others.
+struct CommandFont {
+  GlyphStore classic;
+  GlyphSet others;
+  BdfGlyphReading reading;
+  bool readByWindowReader = false; // glyph names as codes, every quirk of the window's reading
+};
+
 // Reads a font for the commands. A font whose glyphs are named by their hexadecimal codes is read
 // by the window's reader, byte for byte as the window reads it; any other font (codes from
 // ENCODING, another size, no BDF at all) through the general reader, which says what is wrong.
-// When every glyph is 12 x 12 or 6 x 12 the glyphs end in classic (the classic record is the
-// glyph model of that size), otherwise in others, in the one glyph model. The stream must be
-// seekable to be read twice.
-BdfGlyphReading ReadFontForCommands(std::FILE *stream, CodeReading codes, GlyphStore &classic,
-                                    GlyphSet &others);
+// The stream must be seekable to be read twice.
+void ReadFontForCommands(std::FILE *stream, CodeReading codes, CommandFont &font);
 
 // The fixed formats, which take 12-dot glyphs only.
 enum class ClassicFormat {

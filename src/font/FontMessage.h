@@ -8,4 +8,5 @@
 struct FontMessage {
   uint32_t line = 0;
   std::string text;
+  std::string glyph = {}; // the name of the glyph it concerns, where it concerns one
 };

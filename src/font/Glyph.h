@@ -26,6 +26,8 @@ struct GlyphView {
 
   int Pages() const { return PagesOf(height); }
   int ByteCount() const { return Pages() * width; }
+  // Half-width: N/2 x N beside N x N glyphs, 7 x 14 or 5 x 11 as much as 6 x 12.
+  bool IsHalfWidth() const { return width * 2 <= height + 1; }
   bool Ink(int column, int row) const {
     return (columns[(row / 8) * width + column] >> (7 - row % 8)) & 1;
   }

@@ -4,12 +4,20 @@
 
 #include <cstdio>
 
-GlyphPreview MakeGlyphPreview(const GlyphStore &store, int32_t displayCode) {
-  GlyphPreview preview;
+namespace {
+
+std::string PreviewText(int32_t displayCode) {
   char text[32];
   std::snprintf(text, sizeof text, "JIS:%x, SJIS:%x", static_cast<unsigned>(displayCode),
                 static_cast<unsigned>(JisToSjis(displayCode)));
-  preview.text = text;
+  return text;
+}
+
+} // namespace
+
+GlyphPreview MakeGlyphPreview(const GlyphStore &store, int32_t displayCode) {
+  GlyphPreview preview;
+  preview.text = PreviewText(displayCode);
   for (uint32_t index = 0; index < store.Count(); ++index) {
     const GlyphRecord &record = store.Element(index);
     if (record.jisCode != displayCode) {
@@ -24,6 +32,21 @@ GlyphPreview MakeGlyphPreview(const GlyphStore &store, int32_t displayCode) {
       }
     }
     break; // only the first glyph with the code is shown
+  }
+  return preview;
+}
+
+AnySizePreview MakeAnySizePreview(const GlyphView *glyph, int32_t displayCode) {
+  AnySizePreview preview;
+  preview.text = PreviewText(displayCode);
+  if (glyph == nullptr) {
+    return preview;
+  }
+  for (int row = 0; row < glyph->Pages() * 8; ++row) {
+    std::vector<bool> &cells = preview.ink.emplace_back();
+    for (int column = 0; column < glyph->width; ++column) {
+      cells.push_back(glyph->Ink(column, row));
+    }
   }
   return preview;
 }

@@ -6,6 +6,7 @@
 #include "platform/Win32.h"
 #include "platform/Window.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -45,7 +46,28 @@ std::string FormatInt(int32_t value) {
   return text;
 }
 
+// A rectangle that meets no screen's work area, as one saved on a screen that is gone, is moved
+// onto the primary screen, where the user can reach it.
+RECT OnAScreen(const RECT &rect) {
+  if (MonitorFromRect(&rect, MONITOR_DEFAULTTONULL) != nullptr) {
+    return rect;
+  }
+  MONITORINFO info;
+  if (!GetMonitorInfoA(MonitorFromRect(&rect, MONITOR_DEFAULTTOPRIMARY), &info)) {
+    return rect;
+  }
+  return MovedInto(rect, info.rcWork);
+}
+
 } // namespace
+
+RECT MovedInto(const RECT &rect, const RECT &area) {
+  const int32_t width = std::min(rect.Width(), area.Width());
+  const int32_t height = std::min(rect.Height(), area.Height());
+  const int32_t left = std::clamp(rect.left, area.left, area.right - width);
+  const int32_t top = std::clamp(rect.top, area.top, area.bottom - height);
+  return RECT{left, top, left + width, top + height};
+}
 
 ProfileFile::ProfileFile(const char *exePath) : formed_(true) {
   if (exePath == nullptr || exePath[0] == '\0') {
@@ -116,7 +138,8 @@ void ProfileFile::RestorePlacement(Window &window, const char *section) const {
   // Strict bounds: a Left or Top of 0 or below, or an empty rectangle, keeps the position the
   // platform gave.
   if (left > 0 && top > 0 && left < right && top < bottom) {
-    window.MoveWindow(left, top, right - left, bottom - top, TRUE);
+    const RECT placed = OnAScreen(RECT{left, top, right, bottom});
+    window.MoveWindow(placed.left, placed.top, placed.Width(), placed.Height(), TRUE);
   }
 }
 

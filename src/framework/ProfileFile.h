@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/IniFile.h"
+#include "platform/Win32.h"
 
 #include <cstdint>
 #include <vector>
@@ -28,7 +29,8 @@ public:
   void WriteString(const char *section, const char *key, const char *text) const;
 
   // Placement of a top-level window: restored during its initialisation when Left > 0, Top > 0,
-  // Left < Right and Top < Bottom; saved during its destroy handling, whatever it is.
+  // Left < Right and Top < Bottom, moved onto the primary screen (MovedInto its work area) when
+  // it meets no screen; saved during its destroy handling, whatever it is.
   void RestorePlacement(Window &window, const char *section) const;
   void SavePlacement(const Window &window, const char *section) const;
 
@@ -40,6 +42,10 @@ private:
   mutable char path_[512] = {};
   mutable char folder_[512] = {}; // to create before writing; empty beside the executable
 };
+
+// rect moved into area, as little as brings all of it in: its size is kept where it fits, cut to
+// the area's where not.
+RECT MovedInto(const RECT &rect, const RECT &area);
 
 // The global instance, usable before the application object and from any static initialiser.
 extern ProfileFile theProfileFile;

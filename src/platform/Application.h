@@ -3,6 +3,8 @@
 #include "platform/Win32.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 // The application object: exactly one, usually a global. The process entry (RunApplication)
 // calls its hooks in the platform's order: InitInstance; when that returns TRUE, the message loop
@@ -25,6 +27,10 @@ public:
   // The registered main window: owner of modeless windows created without a parent.
   Window *mainWindow = nullptr;
 
+  // The command line's arguments after the program's name, less those the window system took.
+  const std::vector<std::string> &Arguments() const { return arguments_; }
+  void SetArguments(std::vector<std::string> arguments) { arguments_ = std::move(arguments); }
+
   const std::string &Name() const;
   // A null name withdraws the registration.
   static void SetDefaultApplicationName(const char *name);
@@ -43,6 +49,7 @@ public:
 private:
   std::string name_;
   bool named_;
+  std::vector<std::string> arguments_;
 };
 
 // The process entry: sets up the window system (Qt, the dialog font substitution), then runs the

@@ -7,6 +7,8 @@
 #include <QEventLoop>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -45,6 +47,12 @@ int RunApplication(int argc, char **argv) {
   if (application == nullptr) {
     return 1;
   }
+  // QApplication has taken its own options out of argv.
+  std::vector<std::string> arguments;
+  for (int index = 1; index < argc && argv[index] != nullptr; ++index) {
+    arguments.emplace_back(argv[index]);
+  }
+  application->SetArguments(std::move(arguments));
   if (application->InitInstance()) {
     RunMessageLoop(*application);
   }

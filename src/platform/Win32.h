@@ -69,6 +69,7 @@ inline constexpr UINT WM_QUERYDRAGICON = 0x0037;
 inline constexpr UINT WM_INITDIALOG = 0x0110;
 inline constexpr UINT WM_COMMAND = 0x0111;
 inline constexpr UINT WM_SYSCOMMAND = 0x0112;
+inline constexpr UINT WM_APP = 0x8000; // the first of the application's own messages
 
 // WM_SIZE types
 inline constexpr UINT SIZE_RESTORED = 0;
@@ -134,6 +135,20 @@ int MessageBoxA(HWND owner, const char *text, const char *caption, UINT type);
 
 // 32 for SM_CXICON and SM_CYICON.
 int GetSystemMetrics(int index);
+
+// Screens. A screen is found by its work area (the part that panels leave to windows): the one a
+// rectangle meets most, or with MONITOR_DEFAULTTONULL none when it meets none.
+using HMONITOR = const void *;
+inline constexpr DWORD MONITOR_DEFAULTTONULL = 0;
+inline constexpr DWORD MONITOR_DEFAULTTOPRIMARY = 1;
+struct MONITORINFO {
+  DWORD cbSize = sizeof(MONITORINFO);
+  RECT rcMonitor;
+  RECT rcWork;
+  DWORD dwFlags = 0;
+};
+HMONITOR MonitorFromRect(const RECT *rect, DWORD flags);
+BOOL GetMonitorInfoA(HMONITOR monitor, MONITORINFO *info);
 
 // The running executable: GetModuleHandleA(nullptr) names it, GetModuleFileNameA copies its full
 // path (from /proc/self/exe), truncated to size - 1 characters, and returns the length copied.

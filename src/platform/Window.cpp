@@ -5,6 +5,7 @@
 #include "platform/WindowHost.h"
 #include "platform/WindowSystem.h"
 
+#include <QTimer>
 #include <algorithm>
 
 Window::Window() : state_(std::make_unique<State>()) {}
@@ -63,6 +64,18 @@ LRESULT Window::DefWindowProc(UINT message, WPARAM wParam, LPARAM) {
 
 LRESULT Window::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return WindowProc(message, wParam, lParam);
+}
+
+BOOL Window::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (!host_) {
+    return FALSE;
+  }
+  // Dropped with the host when the window goes first; Send checks that it has not been
+  // destroyed meanwhile.
+  Host *host = host_.get();
+  QTimer::singleShot(0, host,
+                     [host, message, wParam, lParam] { host->Send(message, wParam, lParam); });
+  return TRUE;
 }
 
 void Window::OnPaint() {}

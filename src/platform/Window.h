@@ -24,6 +24,9 @@ public:
   // WM_ICONERASEBKGND likewise on the paint DC given in wParam; everything else answers 0.
   virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+  // Queues the message: it reaches WindowProc once the events waiting now have been handled, if
+  // the window still exists. FALSE when it does not exist now.
+  BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
   // Handlers, reached through WindowProc.
   virtual void OnPaint();                               // WM_PAINT

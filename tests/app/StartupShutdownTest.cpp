@@ -6,6 +6,7 @@
 #include "Korvane_1/KorvaneApp.h"
 #include "PreviewCheck.h"
 #include "SettingWindow/SettingWindow.h"
+#include "font/BdfReader.h"
 #include "platform/WindowHost.h"
 #include "resources/ResourceIds.h"
 
@@ -31,6 +32,42 @@ TEST_F(StartupTest, TimerRaisedOnceAroundTheDialogAndNoMessageLoop) {
   EXPECT_EQ(testseam::TimeBeginPeriodCalls(), 1);
   EXPECT_EQ(testseam::TimeEndPeriodCalls(), 1);
   EXPECT_EQ(application.mainWindow, nullptr);
+}
+
+// fontrel FONT.bdf reads the font once the dialog shows, with the messages of "Open BDF file...":
+// the success report without an owner, a rejected font in a box of the dialog's own.
+TEST_F(StartupTest, AFontNamedOnTheCommandLineIsReadAsTheButtonReadsIt) {
+  KorvaneApp &application = TestApplication();
+  const struct {
+    std::string path;
+    HWND (*owner)(Dialog &);
+    std::string text;
+    size_t glyphs;
+  } cases[] = {
+      {TestFontPath("shnm6x12r.bdf"), [](Dialog &) -> HWND { return nullptr; },
+       "読み込みが成功しました。[256]", 256},
+      {std::string(FONTREL_TEST_DATA_DIR) + "/cli/not-ascending.bdf",
+       [](Dialog &dialog) -> HWND { return &dialog; }, kBdfNotAscendingMessage, 0},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.path);
+    testseam::Reset();
+    testseam::RecordMessageBoxes();
+    application.SetArguments({c.path});
+    bool ran = false;
+    testseam::OnModalLoopStarted([&](Dialog &running) {
+      ran = true;
+      ASSERT_EQ(testseam::MessageBoxes().size(), 1u);
+      EXPECT_EQ(testseam::MessageBoxes()[0].owner, c.owner(running));
+      EXPECT_EQ(testseam::MessageBoxes()[0].text, c.text);
+      EXPECT_TRUE(testseam::FileDialogRequests().empty());
+      EXPECT_GE(static_cast<KorvaneDlg &>(running).Store().Count(), c.glyphs);
+      running.EndDialog(IDOK);
+    });
+    application.InitInstance();
+    EXPECT_TRUE(ran);
+  }
+  application.SetArguments({});
 }
 
 TEST_F(StartupTest, InitialisedDialogHoldsItsHiddenSettingWindow) {

@@ -95,7 +95,7 @@ const BadInputCase kBadInputCases[] = {
      "out.png"},
     {"PreviewOfGlyphlessBdf",
      {"preview", "glyphless.bdf", "2121"},
-     "fontrel-cli: glyphless.bdf: is a BDF font without any glyph\n",
+     "fontrel-cli: glyphless.bdf: no BDF glyphs found: is it a PCF? convert it with pcf2bdf\n",
      ""},
     {"TableOfEmptyFile",
      {"table", "empty.bdf", "out.bin"},

@@ -208,16 +208,14 @@ TEST(CliInfoTest, HeaderEndsAtTheLastSingleByteCode) {
   EXPECT_EQ(json["header"]["missingCodes"].number, 192 - 3);
 }
 
-TEST(CliInfoTest, EmptyFontHasNoCodes) {
+// A file without glyphs is no font to report on: an empty one is said to be empty.
+TEST(CliInfoTest, EmptyFileIsRefused) {
   TempFolder folder;
   WriteFileBytes(folder / "empty.bdf", "");
-  const JsonValue json = InfoJson("empty.bdf", folder);
-
-  EXPECT_EQ(json["glyphs"].number, 0);
-  EXPECT_EQ(json["firstCode"].kind, JsonValue::Kind::Null);
-  EXPECT_TRUE(json.Has("lastCode"));
-  EXPECT_EQ(json["header"]["unwrittenCodes"].number, 192);
-  EXPECT_TRUE(json["binary"]["codes"].items.empty());
+  const CliResult result = RunCli({"info", "empty.bdf", "--json"}, folder.Path());
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "fontrel-cli: empty.bdf: is empty, not a BDF font\n");
 }
 
 // A file name is any bytes: quotes, backslashes, control characters, Japanese, and bytes that

@@ -199,18 +199,12 @@ TEST(BdfGlyphReader, InputsThatAreNoFontItTakes) {
   ASSERT_FALSE(pcf.empty());
   ASSERT_FALSE(gzip.empty());
   const BadInput inputs[] = {
-      {"PCF", pcf, 0,
-       "the file is a PCF font, not BDF: convert it with pcf2bdf (pcf2bdf -o FONT.bdf FONT.pcf)",
+      {"PCF", pcf, 0, "is a PCF font, not a BDF font; pcf2bdf turns it into a BDF font", ""},
+      {"gzip", gzip, 0, "is gzip-compressed, not a BDF font; unpack it first (zcat FILE > NEW)",
        ""},
-      {"gzip", gzip, 0,
-       "the file is gzip-compressed: unpack it first (zcat FILE.gz > FILE); a PCF font inside "
-       "then needs pcf2bdf",
-       ""},
-      {"empty", "", 0, "the file is empty: give a BDF font", ""},
-      {"text", "Dear reader,\nthis is a letter.\n", 0,
-       "not a BDF font (it does not begin with STARTFONT): give a BDF font, or convert a PCF font "
-       "with pcf2bdf",
-       ""},
+      {"empty", "", 0, "is empty, not a BDF font", ""},
+      {"text", "Dear reader,\nthis is a letter.\n", 0, "holds no glyph: it is not a BDF font", ""},
+      {"blank first line", "\nSTARTFONT 2.1\n", 0, "holds no glyph: it is not a BDF font", ""},
       {"no glyphs", "STARTFONT 2.1\nCHARS 0\nENDFONT\n", 0,
        "no BDF glyphs found: is it a PCF? convert it with pcf2bdf", ""},
       {"proportional",

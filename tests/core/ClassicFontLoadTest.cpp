@@ -7,21 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace {
 
-struct ClassicLoad {
-  BdfGlyphReading reading;
-  GlyphStore store;
-  GlyphSet others;
-};
-
-ClassicLoad LoadClassic(const std::string &text, CodeReading codes) {
-  ClassicLoad load;
+std::unique_ptr<CommandFont> LoadClassic(const std::string &text, CodeReading codes) {
+  auto font = std::make_unique<CommandFont>();
   FilePtr file = StreamOf(text);
-  load.reading = ReadFontForCommands(file.get(), codes, load.store, load.others);
-  return load;
+  ReadFontForCommands(file.get(), codes, *font);
+  return font;
 }
 
 GlyphStore WindowStore(const std::string &text) {
@@ -55,31 +50,31 @@ TEST(ClassicFontLoad, ShinonomeTwelveDotRecordsAreTheWindowsWhateverTheReading) 
     const GlyphStore window = WindowStore(text);
     for (const CodeReading codes :
          {CodeReading::Automatic, CodeReading::Name, CodeReading::Encoding}) {
-      const ClassicLoad load = LoadClassic(text, codes);
-      ASSERT_TRUE(load.reading.ok) << load.reading.error.text;
-      EXPECT_EQ(load.others.Count(), 0u);
-      ExpectSameRecords(load.store, window);
+      const auto load = LoadClassic(text, codes);
+      ASSERT_TRUE(load->reading.ok) << load->reading.error.text;
+      EXPECT_EQ(load->others.Count(), 0u);
+      EXPECT_EQ(load->readByWindowReader, codes != CodeReading::Encoding);
+      ExpectSameRecords(load->classic, window);
     }
-    const ClassicLoad encoding = LoadClassic(text, CodeReading::Encoding);
-    EXPECT_EQ(HeaderOf(encoding.store), HeaderOf(window));
-    EXPECT_EQ(BinaryOf(encoding.store), BinaryOf(window));
+    const auto encoding = LoadClassic(text, CodeReading::Encoding);
+    EXPECT_EQ(HeaderOf(encoding->classic), HeaderOf(window));
+    EXPECT_EQ(BinaryOf(encoding->classic), BinaryOf(window));
   }
 }
 
 // A Unicode 12-dot font gives the binary the same slots the JIS font would: 亜 (U+4E9C) lands in
 // the slot of JIS 3021.
 TEST(ClassicFontLoad, UnicodeFontFillsTheBinaryByJisCode) {
-  const ClassicLoad load =
-      LoadClassic(ReadWholeFile(TestFontPath("b12.bdf")), CodeReading::Automatic);
-  ASSERT_TRUE(load.reading.ok) << load.reading.error.text;
-  ASSERT_EQ(load.reading.notes.size(), 1u);
-  EXPECT_EQ(load.reading.notes[0].text,
+  const auto load = LoadClassic(ReadWholeFile(TestFontPath("b12.bdf")), CodeReading::Automatic);
+  ASSERT_TRUE(load->reading.ok) << load->reading.error.text;
+  ASSERT_EQ(load->reading.notes.size(), 1u);
+  EXPECT_EQ(load->reading.notes[0].text,
             "glyph names are not JIS codes (U+0000); reading codes from ENCODING");
-  const std::string binary = BinaryOf(load.store);
+  const std::string binary = BinaryOf(load->classic);
   ASSERT_EQ(binary.size(), 258048u);
   bool found = false;
-  for (uint32_t i = 0; i < load.store.Count(); ++i) {
-    const GlyphRecord &record = load.store.Element(i);
+  for (uint32_t i = 0; i < load->classic.Count(); ++i) {
+    const GlyphRecord &record = load->classic.Element(i);
     if (record.jisCode == 0x3021) {
       found = true;
       EXPECT_EQ(record.sjisCode, 0x889F);
@@ -112,12 +107,11 @@ TEST(ClassicFontLoad, FixedFormatsRefuseOtherSizesByName) {
   };
   for (const SizeCase &c : cases) {
     SCOPED_TRACE(c.file);
-    const ClassicLoad load =
-        LoadClassic(ReadWholeFile(TestFontPath(c.file)), CodeReading::Automatic);
-    ASSERT_TRUE(load.reading.ok);
-    EXPECT_EQ(load.store.Count(), 0u);
-    ASSERT_GT(load.others.Count(), 0u);
-    const FontMessage refusal = FixedFormatRefusal(load.others, c.format);
+    const auto load = LoadClassic(ReadWholeFile(TestFontPath(c.file)), CodeReading::Automatic);
+    ASSERT_TRUE(load->reading.ok);
+    EXPECT_EQ(load->classic.Count(), 0u);
+    ASSERT_GT(load->others.Count(), 0u);
+    const FontMessage refusal = FixedFormatRefusal(load->others, c.format);
     EXPECT_EQ(refusal.line, c.line);
     EXPECT_EQ(refusal.text, c.message);
   }

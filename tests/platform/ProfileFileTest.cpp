@@ -4,6 +4,9 @@
 #include "framework/ProfileLocation.h"
 #include "platform/Dialog.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -235,6 +238,57 @@ TEST_F(ProfileFileTest, RestoresOnlyAPlacementInsideTheStrictBounds) {
     PlainWindow window;
     profile.RestorePlacement(window, "Window");
     EXPECT_EQ(window.Rect(), c.restored.value_or(PlainWindow::kStart));
+  }
+}
+
+TEST(MovedIntoTest, BringsARectangleWhollyIntoTheAreaKeepingTheSizeThatFits) {
+  const RECT area{0, 0, 1280, 800};
+  const struct {
+    const char *what;
+    RECT rect;
+    RECT moved;
+  } cases[] = {
+      {"inside stays", {100, 50, 663, 400}, {100, 50, 663, 400}},
+      {"far right and below", {3000, 2000, 3563, 2350}, {717, 450, 1280, 800}},
+      {"beyond the left and top", {-900, -500, -337, -150}, {0, 0, 563, 350}},
+      {"larger than the area", {3000, 100, 5000, 1100}, {0, 0, 1280, 800}},
+      {"sticking out at the right", {1000, 10, 1563, 360}, {717, 10, 1280, 360}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    const RECT moved = MovedInto(c.rect, area);
+    EXPECT_EQ((Corners{moved.left, moved.top, moved.right, moved.bottom}),
+              (Corners{c.moved.left, c.moved.top, c.moved.right, c.moved.bottom}));
+  }
+}
+
+// The test's screen is the window system's only one; a placement saved on a larger or a second
+// screen comes back on it. One that meets the screen is restored exactly.
+TEST_F(ProfileFileTest, APlacementOffEveryScreenComesBackOnThePrimaryOne) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const ProfileFile profile(Exe("fontrel").c_str());
+  const struct {
+    const char *what;
+    Corners stored;
+    Corners restored;
+  } cases[] = {
+      {"off screen",
+       {3000, 2000, 3300, 2150},
+       {screen.right() + 1 - 300, screen.bottom() + 1 - 150, screen.right() + 1,
+        screen.bottom() + 1}},
+      {"half on screen",
+       {screen.right() - 100, 40, screen.right() + 200, 190},
+       {screen.right() - 100, 40, screen.right() + 200, 190}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFile(profile.Path(), "[Window]\nLeft=" + std::to_string(c.stored[0]) +
+                                  "\nTop=" + std::to_string(c.stored[1]) +
+                                  "\nRight=" + std::to_string(c.stored[2]) +
+                                  "\nBottom=" + std::to_string(c.stored[3]) + "\n");
+    PlainWindow window;
+    profile.RestorePlacement(window, "Window");
+    EXPECT_EQ(window.Rect(), c.restored);
   }
 }
 

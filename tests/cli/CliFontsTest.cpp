@@ -1,0 +1,312 @@
+// Every font Debian ships for this: Shinonome at 12, 14 and 16 dots, efont's Unicode fonts, read
+// by name or by ENCODING; and the inputs that are no font Fontrel takes, each refused with what
+// to do.
+#include "cli/BdfText.h"
+#include "cli/CliRunner.h"
+#include "cli/CoreOutputs.h"
+#include "cli/JsonValue.h"
+#include "cli/TempFolder.h"
+#include "font/BdfReader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The test's own reading of one glyph of a BDF text, by STARTCHAR name: its BBX size and its
+// rows as written; pixel (c, r) is bit 3 - c % 4 of hexadecimal digit c / 4 of row r.
+struct TextGlyph {
+  int width = 0;
+  int height = 0;
+  std::vector<std::string> rows;
+
+  bool Ink(int column, int row) const {
+    if (column >= width || row >= height) {
+      return false;
+    }
+    const char digit = rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column / 4)];
+    return (std::stoi(std::string(1, digit), nullptr, 16) >> (3 - column % 4)) & 1;
+  }
+};
+
+TextGlyph GlyphInFont(const std::string &path, const std::string &name) {
+  const std::string text = ReadFileBytes(path);
+  std::istringstream lines(text.substr(text.find("STARTCHAR " + name + "\n")));
+  TextGlyph glyph;
+  std::string line;
+  bool bitmap = false;
+  while (std::getline(lines, line) && line != "ENDCHAR") {
+    if (bitmap) {
+      glyph.rows.push_back(line);
+    } else if (line.rfind("BBX ", 0) == 0) {
+      std::istringstream(line.substr(4)) >> glyph.width >> glyph.height;
+    }
+    bitmap = bitmap || line == "BITMAP";
+  }
+  return glyph;
+}
+
+TEST(CliFontsTest, ShinonomeTwelveDotOutputsAreTodaysWhateverTheCodeReading) {
+  TempFolder folder;
+  for (const char *font : {"shnmk12.bdf", "shnm6x12r.bdf"}) {
+    const std::string path = TestFontPath(font);
+    const std::string header = CoreHeaderOf(path);
+    const std::string binary = CoreBinaryOf(path);
+    ASSERT_FALSE(header.empty());
+    for (const std::vector<std::string> &codes :
+         {std::vector<std::string>{}, {"--codes", "name"}, {"--codes", "encoding"}}) {
+      SCOPED_TRACE(std::string(font) + (codes.empty() ? "" : " --codes " + codes[1]));
+      std::vector<std::string> args = {"header", path, "out.h"};
+      args.insert(args.end(), codes.begin(), codes.end());
+      CliResult result = RunCli(args, folder.Path());
+      EXPECT_EQ(result.exitCode, 0);
+      EXPECT_TRUE(ReadFileBytes(folder / "out.h") == header);
+      args[0] = "binary";
+      args[2] = "out.bin";
+      result = RunCli(args, folder.Path());
+      EXPECT_EQ(result.exitCode, 0);
+      EXPECT_TRUE(ReadFileBytes(folder / "out.bin") == binary);
+    }
+  }
+}
+
+struct PreviewCase {
+  const char *font;
+  const char *code;
+  const char *name; // the glyph's STARTCHAR name
+  const char *line; // the preview's first line
+};
+
+// preview draws the glyph from the column bytes it keeps: every cell equals the BDF bitmap, read
+// here on its own. 12-dot fonts keep today's 12 x 16 cells; other sizes show their width and
+// their pages' rows.
+TEST(CliFontsTest, PreviewOfEveryFontEqualsItsBitmap) {
+  const PreviewCase cases[] = {
+      {"shnmk14.bdf", "3021", "3021", "JIS:3021, SJIS:889f"},
+      {"shnm7x14r.bdf", "41", "41", "JIS:41, SJIS:41"},
+      {"shnmk16.bdf", "3021", "3021", "JIS:3021, SJIS:889f"},
+      {"shnm8x16r.bdf", "b1", "b1", "JIS:b1, SJIS:b1"},
+      {"b12.bdf", "3021", "U+4E9C", "JIS:3021, SJIS:889f"},
+      {"b12.bdf", "b1", "U+FF71", "JIS:b1, SJIS:b1"},
+      {"b16.bdf", "3021", "U+4E9C", "JIS:3021, SJIS:889f"},
+      {"b16.bdf", "41", "U+0041", "JIS:41, SJIS:41"},
+      {"f16.bdf", "2422", "U+3042", "JIS:2422, SJIS:82a0"},
+  };
+  TempFolder folder;
+  for (const PreviewCase &c : cases) {
+    SCOPED_TRACE(std::string(c.font) + " " + c.name);
+    const CliResult result = RunCli({"preview", TestFontPath(c.font), c.code}, folder.Path());
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    std::istringstream out(result.out);
+    std::string line;
+    std::getline(out, line);
+    EXPECT_EQ(line, c.line);
+    const TextGlyph glyph = GlyphInFont(TestFontPath(c.font), c.name);
+    const bool twelveDot = glyph.height == 12;
+    const int columns = twelveDot ? 12 : glyph.width;
+    const int rows = twelveDot ? 16 : (glyph.height + 7) / 8 * 8;
+    int row = 0;
+    int ink = 0;
+    for (; std::getline(out, line); ++row) {
+      ASSERT_EQ(line.size(), static_cast<std::size_t>(columns)) << "row " << row;
+      for (int column = 0; column < columns; ++column) {
+        ASSERT_EQ(line[static_cast<std::size_t>(column)] == '#', glyph.Ink(column, row))
+            << "column " << column << " row " << row;
+        ink += glyph.Ink(column, row);
+      }
+    }
+    EXPECT_EQ(row, rows);
+    EXPECT_GT(ink, 4);
+  }
+}
+
+struct CountCase {
+  const char *font;
+  const char *glyphsLine;
+};
+
+TEST(CliFontsTest, InfoCountsTheGlyphsOfEveryFont) {
+  const CountCase cases[] = {
+      {"shnmk12.bdf", "glyphs: 6879 (full-width 6879, half-width 0)"},
+      {"shnm6x12r.bdf", "glyphs: 256 (full-width 0, half-width 256)"},
+      {"shnmk14.bdf", "glyphs: 6879 (full-width 6879, half-width 0)"},
+      {"shnm7x14r.bdf", "glyphs: 221 (full-width 0, half-width 221)"},
+      {"shnmk16.bdf", "glyphs: 6879 (full-width 6879, half-width 0)"},
+      {"shnm8x16r.bdf", "glyphs: 221 (full-width 0, half-width 221)"},
+      // Of the Unicode fonts, ASCII, half-width katakana and JIS X 0208.
+      {"b12.bdf", "glyphs: 7038 (full-width 6645, half-width 393)"},
+      {"b16.bdf", "glyphs: 7038 (full-width 6645, half-width 393)"},
+      {"f16.bdf", "glyphs: 6881 (full-width 6881, half-width 0)"},
+  };
+  TempFolder folder;
+  for (const CountCase &c : cases) {
+    SCOPED_TRACE(c.font);
+    const CliResult result = RunCli({"info", TestFontPath(c.font)}, folder.Path());
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.out.find(std::string("\n") + c.glyphsLine + "\n"), std::string::npos)
+        << result.out.substr(0, 200);
+  }
+}
+
+// info of a font of another size: its shape in the glyph model, and what the reading left out.
+TEST(CliFontsTest, InfoOfSixteenDotsGivesItsPages) {
+  TempFolder folder;
+  const CliResult result = RunCli({"info", TestFontPath("b16.bdf"), "--json"}, folder.Path());
+  ASSERT_EQ(result.exitCode, 0);
+  const std::optional<JsonValue> json = ParseJson(result.out);
+  ASSERT_TRUE(json);
+  EXPECT_EQ((*json)["glyphs"].number, 7038);
+  EXPECT_EQ((*json)["fullWidth"].number, 6645);
+  EXPECT_EQ((*json)["halfWidth"].number, 393);
+  EXPECT_EQ((*json)["height"].number, 16);
+  EXPECT_EQ((*json)["pages"].number, 2);
+  EXPECT_EQ((*json)["widths"].Numbers(), (std::vector<int32_t>{16, 8}));
+  EXPECT_EQ((*json)["firstCode"].number, 0);
+  EXPECT_EQ((*json)["lastCode"].number, 0x7426);
+  EXPECT_EQ((*json)["leftOut"].items.size(), 24618u - 7038u);
+  EXPECT_EQ((*json)["leftOut"].items[0]["glyph"].text, "U+00A0");
+
+  const CliResult text = RunCli({"info", TestFontPath("shnmk16.bdf")}, folder.Path());
+  EXPECT_EQ(text.out,
+            "font: " + TestFontPath("shnmk16.bdf") +
+                "\nglyphs: 6879 (full-width 6879, half-width 0)\ncodes: 2121-7426\nsize:\n"
+                "  full-width: 16×16, 2 pages of 16 column bytes, 32 bytes a glyph\n"
+                "header, binary: 12-dot glyphs only, so neither holds this font (use "
+                "`subset` or `render`)\n");
+}
+
+TEST(CliFontsTest, UnicodeFontSaysHowItsCodesWereRead) {
+  TempFolder folder;
+  const CliResult result = RunCli({"binary", TestFontPath("b12.bdf"), "out.bin"}, folder.Path());
+  EXPECT_EQ(result.exitCode, 0);
+  const std::string path = TestFontPath("b12.bdf");
+  EXPECT_EQ(result.err, "fontrel-cli: " + path +
+                            ":32: glyph names are not JIS codes (U+0000); reading codes from "
+                            "ENCODING\nfontrel-cli: " +
+                            path +
+                            ":1952: glyph U+00A0 (ENCODING 160) is not representable: neither "
+                            "ASCII, half-width katakana nor JIS X 0208; left out (and 15720 more "
+                            "glyphs, which `info` lists)\n");
+  EXPECT_EQ(ReadFileBytes(folder / "out.bin").size(), 258048u);
+}
+
+struct BadInput {
+  const char *name;
+  std::vector<std::string> args; // the font: a file of this test's folder, or "%name", a real font
+  std::string err;               // all of standard error, "FILE" for the font's path
+};
+
+// A glyph block with blank rows of two hexadecimal digits.
+std::string GlyphText(const std::string &name, int encoding, int width, int height) {
+  std::string text = "STARTCHAR " + name + "\nENCODING " + std::to_string(encoding) + "\nBBX " +
+                     std::to_string(width) + " " + std::to_string(height) + " 0 -2\nBITMAP\n";
+  for (int row = 0; row < height; ++row) {
+    text += "00\n";
+  }
+  return text + "ENDCHAR\n";
+}
+
+// Line 1 STARTFONT, line 2 the registry (when there is one), then the glyphs.
+std::string FontText(const std::string &registry, const std::string &glyphs) {
+  return "STARTFONT 2.1\n" +
+         (registry.empty() ? std::string() : "CHARSET_REGISTRY \"" + registry + "\"\n") + glyphs +
+         "ENDFONT\n";
+}
+
+TEST(CliFontsTest, InputsThatAreNoFontItTakesExitOneSayingWhatToDo) {
+  TempFolder folder;
+  WriteFileBytes(folder / "font.pcf", ReadFileBytes(TestFontPath("shnm6x12r.pcf")));
+  WriteFileBytes(folder / "font.pcf.gz",
+                 ReadFileBytes("/usr/share/fonts/X11/misc/shnm6x12r.pcf.gz"));
+  WriteFileBytes(folder / "empty.bdf", "");
+  WriteFileBytes(folder / "notes.txt", "Shopping:\nmilk\n");
+  WriteFileBytes(
+      folder / "proportional.bdf",
+      FontText("ISO10646", GlyphText("U+0041", 65, 8, 12) + GlyphText("U+0069", 105, 3, 12)));
+  WriteFileBytes(
+      folder / "mixed.bdf",
+      FontText("JISX0208.1990", GlyphText("2121", 8481, 12, 12) + GlyphText("2122", 8482, 16, 16)));
+  WriteFileBytes(folder / "no-registry.bdf", FontText("", GlyphText("char65", 65, 8, 12)));
+  const std::string kWindowSize = std::string("FILE: ") + kBdfWrongSizeMessage;
+  const BadInput inputs[] = {
+      {"PCF",
+       {"binary", "font.pcf", "out.bin"},
+       "FILE: is a PCF font, not a BDF font; pcf2bdf turns it into a BDF font\n"},
+      {"gzip",
+       {"header", "font.pcf.gz", "out.h"},
+       "FILE: is gzip-compressed, not a BDF font; unpack it first (zcat FILE > NEW)\n"},
+      {"empty", {"sheet", "empty.bdf", "out.png"}, "FILE: is empty, not a BDF font\n"},
+      {"text", {"info", "notes.txt"}, "FILE: holds no glyph: it is not a BDF font\n"},
+      {"proportional",
+       {"preview", "proportional.bdf", "41"},
+       "FILE:22: glyph U+0069 is 3×12 in a font of 8×12 glyphs: proportional fonts are not "
+       "supported; give a monospaced font (one full width and its half)\n" +
+           kWindowSize + "\n"},
+      {"mixed sizes",
+       {"info", "mixed.bdf"},
+       "FILE:22: glyph 2122 is 16×16, the glyphs before it are 12 dots high: a font of mixed "
+       "sizes; give one font per size\n" +
+           kWindowSize + "\n"},
+      {"16 dots for binary",
+       {"binary", "%shnmk16.bdf", "out.bin"},
+       "FILE:34: glyph 2121 is 16×16; `binary` writes 12×12 glyphs (use `subset` or `render` "
+       "for other sizes)\n" +
+           kWindowSize + "\n"},
+      {"16 dots for header",
+       {"header", "%shnm8x16r.bdf", "out.h"},
+       "FILE:34: glyph 01 is 8×16; `header` writes 6×12 glyphs (use `subset` or `render` for "
+       "other sizes)\n" +
+           kWindowSize + "\n"},
+      {"no CHARSET_REGISTRY",
+       {"binary", "no-registry.bdf", "out.bin"},
+       "FILE:2: glyph names are not JIS codes (char65); reading codes from ENCODING\n"
+       "FILE: the font has no CHARSET_REGISTRY, so its ENCODING values mean nothing certain: add "
+       "CHARSET_REGISTRY \"JISX0208.1990\", \"JISX0201.1976\" or \"ISO10646\" to its "
+       "properties\n"},
+      {"names forced on a Unicode font",
+       {"binary", "%b12.bdf", "out.bin", "--codes", "name"},
+       "FILE:32: glyph name U+0000 is not a hexadecimal code; --codes name reads codes only from "
+       "names (--codes encoding reads ENCODING)\n" +
+           std::string("FILE: ") + kBdfNotAscendingMessage + "\n"},
+  };
+  for (const BadInput &input : inputs) {
+    SCOPED_TRACE(input.name);
+    std::vector<std::string> args = input.args;
+    std::string &font = args[1];
+    if (font[0] == '%') {
+      font = TestFontPath(font.substr(1));
+    }
+    const CliResult result = RunCli(args, folder.Path());
+    EXPECT_EQ(result.exitCode, 1);
+    std::string expected;
+    std::istringstream lines(input.err);
+    for (std::string line; std::getline(lines, line);) {
+      if (line.rfind("FILE", 0) == 0) {
+        line.replace(0, 4, font);
+      }
+      expected += "fontrel-cli: " + line + "\n";
+    }
+    EXPECT_EQ(result.err, expected);
+    EXPECT_EQ(result.out, "");
+    const std::vector<std::string> names = folder.Names();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "out.bin") +
+                  std::count(names.begin(), names.end(), "out.h") +
+                  std::count(names.begin(), names.end(), "out.png"),
+              0);
+  }
+}
+
+TEST(CliFontsTest, CodesOptionTakesNameOrEncoding) {
+  TempFolder folder;
+  const CliResult result =
+      RunCli({"preview", TestFontPath("shnmk12.bdf"), "3021", "--codes", "jis"}, folder.Path());
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_NE(result.err.find("--codes: 'jis' is neither name nor encoding"), std::string::npos)
+      << result.err;
+}
+
+} // namespace
