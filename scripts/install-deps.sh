@@ -22,7 +22,7 @@ package=(scdoc librsvg2-bin dpkg-dev file)
 test=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xfonts-shinonome xfonts-efont-unicode pcf2bdf locales
-  gcc-avr avr-libc binutils-avr
+  gcc-avr avr-libc binutils-avr simavr libsimavr-dev libelf-dev
   xvfb xdotool x11-utils imagemagick openbox
   clang libclang-rt-14-dev valgrind clang-format
   lintian man-db desktop-file-utils appstream

@@ -14,10 +14,10 @@
    rest (when it straddles two pages) onto `lower`. One loop for each source and mode: on AVR a
    test inside the loop would cost a fifth of its time. */
 #define FONTREL_BAND_LOOP(name, LOAD, PUT)                                                         \
-  FONTREL_NOINLINE static void name(uint8_t *upper, uint8_t *lower, const uint8_t *source,        \
-                                    uint8_t n, fontrel_factor factor) {                           \
+  FONTREL_NOINLINE static void name(uint8_t *upper, uint8_t *lower, const uint8_t *source,         \
+                                    uint8_t n, fontrel_factor factor) {                            \
     do {                                                                                           \
-      const uint16_t product = (uint16_t)(LOAD(source) * factor);                                 \
+      const uint16_t product = (uint16_t)(LOAD(source) * factor);                                  \
       *upper = (uint8_t)(*upper PUT FONTREL_UPPER_PART(product));                                  \
       ++upper;                                                                                     \
       *lower = (uint8_t)(*lower PUT FONTREL_LOWER_PART(product));                                  \
@@ -29,7 +29,31 @@
 /* `set` lights ink, `clear` darkens it. */
 #define FONTREL_SET_INK |
 #define FONTREL_CLEAR_INK &~
+#if defined(__AVR__) && !FONTREL_BIT_ORDER_MSB_TOP
+/* Text from flash is the hot path: 18 cycles a column byte by hand against avr-gcc's 22. */
+FONTREL_NOINLINE static void set_from_program(uint8_t *upper, uint8_t *lower, const uint8_t *source,
+                                              uint8_t n, fontrel_factor factor) {
+  uint8_t ink;
+  uint8_t byte;
+  __asm__ volatile("1: lpm %[ink], Z+\n\t"
+                   "mul %[ink], %[factor]\n\t"
+                   "ld %[byte], X\n\t"
+                   "or %[byte], r0\n\t"
+                   "st X+, %[byte]\n\t"
+                   "ld %[byte], Y\n\t"
+                   "or %[byte], r1\n\t"
+                   "st Y+, %[byte]\n\t"
+                   "dec %[n]\n\t"
+                   "brne 1b\n\t"
+                   "clr r1"
+                   : [ink] "=&r"(ink), [byte] "=&r"(byte), [n] "+r"(n), "+x"(upper), "+y"(lower),
+                     "+z"(source)
+                   : [factor] "r"(factor)
+                   : "r0", "memory");
+}
+#else
 FONTREL_BAND_LOOP(set_from_program, FONTREL_FROM_PROGRAM, FONTREL_SET_INK)
+#endif
 FONTREL_BAND_LOOP(clear_from_program, FONTREL_FROM_PROGRAM, FONTREL_CLEAR_INK)
 FONTREL_BAND_LOOP(set_from_ram, FONTREL_FROM_RAM, FONTREL_SET_INK)
 FONTREL_BAND_LOOP(clear_from_ram, FONTREL_FROM_RAM, FONTREL_CLEAR_INK)
@@ -98,7 +122,6 @@ void fontrel_missing_glyph(fontrel_glyph *glyph, uint8_t size) {
   uint8_t *column = glyph->buffer;
   uint8_t page;
   uint8_t c;
-  uint8_t r;
 
   if (size > FONTREL_MAX_HEIGHT)
     size = FONTREL_MAX_HEIGHT;
@@ -107,18 +130,19 @@ void fontrel_missing_glyph(fontrel_glyph *glyph, uint8_t size) {
   glyph->pages = (uint8_t)((size + 7) / 8);
   glyph->in_program_memory = 0;
   /* The outline of columns and rows 1 to size - 2: a margin of one pixel keeps boxes side by
-     side apart. */
+     side apart. Each page has two kinds of column: the sides and those across. */
   for (page = 0; page < glyph->pages; ++page) {
-    for (c = 0; c < size; ++c, ++column) {
-      const uint8_t across = c >= 1 && c + 2 <= size;
-      const uint8_t side = c == 1 || c + 2 == size;
-      *column = 0;
-      for (r = 0; r < 8; ++r) {
-        const uint8_t row = (uint8_t)(page * 8 + r);
-        const uint8_t within = row >= 1 && row + 2 <= size;
-        if ((side && within) || (across && (row == 1 || row + 2 == size)))
-          *column |= FONTREL_ROW_BIT(r);
-      }
+    uint8_t side = 0;
+    uint8_t across = 0;
+    uint8_t r;
+    for (r = 0; r < 8; ++r) {
+      const uint8_t row = (uint8_t)(page * 8 + r);
+      if (row >= 1 && row + 2 <= size)
+        side |= FONTREL_ROW_BIT(r);
+      if (row == 1 || row + 2 == size)
+        across |= FONTREL_ROW_BIT(r);
     }
+    for (c = 0; c < size; ++c)
+      *column++ = c == 0 || c + 1 == size ? 0 : c == 1 || c + 2 == size ? side : across;
   }
 }

@@ -28,7 +28,8 @@ uint8_t fontrel_subset_find(const fontrel_subset *font, uint16_t code, fontrel_g
   glyph->pages = pages;
   glyph->in_program_memory = 1;
   /* Each array begins with the first column of its first glyph. */
-  start = (uint16_t)(start - FONTREL_PGM_WORD(font->starts + (index & ~(FONTREL_SUBSET_CHUNK - 1))));
+  start =
+      (uint16_t)(start - FONTREL_PGM_WORD(font->starts + (index & ~(FONTREL_SUBSET_CHUNK - 1))));
   glyph->bits = FONTREL_PGM_POINTER(font->chunks + (index >> 8)) + start * pages;
   return 1;
 }

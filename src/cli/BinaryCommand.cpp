@@ -16,7 +16,8 @@ std::function<int()> DefineBinary(CLI::App &command) {
   AddCodesOption(command, arguments->codes);
   return [arguments] {
     return RunFontConversion(*arguments, ClassicFormat::Binary, BinaryWarnings,
-                             WriteMultiByteBinary);
+                             [](const GlyphStore &store, const FontPlacement &placement,
+                                std::FILE *out) { WriteMultiByteBinary(store, placement, out); });
   };
 }
 

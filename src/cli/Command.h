@@ -26,6 +26,8 @@ extern const Command kTableCommand;
 extern const Command kPreviewCommand;
 extern const Command kInfoCommand;
 extern const Command kSheetCommand;
+extern const Command kSubsetCommand;
+extern const Command kRenderCommand;
 
 // Every command, in the order the help lists them.
 const std::vector<const Command *> &AllCommands();

@@ -8,10 +8,11 @@
 
 #include <memory>
 
-int RunFontConversion(const ConversionArguments &arguments, ClassicFormat format,
-                      std::vector<std::string> (*warnings)(const GlyphStore &store,
-                                                           const FontPlacement &placement),
-                      const std::function<void(const GlyphStore &store, std::FILE *out)> &write) {
+int RunFontConversion(
+    const ConversionArguments &arguments, ClassicFormat format,
+    std::vector<std::string> (*warnings)(const GlyphStore &store, const FontPlacement &placement),
+    const std::function<void(const GlyphStore &store, const FontPlacement &placement,
+                             std::FILE *out)> &write) {
   if (!OutputIsNoInput(arguments.output, {arguments.font})) {
     return kExitFailure;
   }
@@ -26,7 +27,8 @@ int RunFontConversion(const ConversionArguments &arguments, ClassicFormat format
     return kExitFailure;
   }
   const GlyphStore &store = font->classic;
-  const std::vector<std::string> found = warnings(store, PlaceGlyphs(store));
+  const FontPlacement placement = PlaceGlyphs(store);
+  const std::vector<std::string> found = warnings(store, placement);
   for (const std::string &warning : found) {
     ReportWarning(arguments.font, warning);
   }
@@ -34,8 +36,8 @@ int RunFontConversion(const ConversionArguments &arguments, ClassicFormat format
     ReportError(arguments.output, "not written: --strict makes the warnings above errors");
     return kExitFailure;
   }
-  const bool written = WriteOutputFile(arguments.output, [&store, &write](std::FILE *out) {
-    write(store, out);
+  const bool written = WriteOutputFile(arguments.output, [&](std::FILE *out) {
+    write(store, placement, out);
     return true;
   });
   return written ? kExitSuccess : kExitFailure;

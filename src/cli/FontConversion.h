@@ -21,7 +21,8 @@ struct ConversionArguments {
 // --strict, fail instead and write nothing), then write what writeOutput makes of the font, in
 // one piece. Returns the exit code.
 // format: the fixed format written, which takes 12-dot fonts only.
-int RunFontConversion(const ConversionArguments &arguments, ClassicFormat format,
-                      std::vector<std::string> (*warnings)(const GlyphStore &store,
-                                                           const FontPlacement &placement),
-                      const std::function<void(const GlyphStore &store, std::FILE *out)> &write);
+int RunFontConversion(
+    const ConversionArguments &arguments, ClassicFormat format,
+    std::vector<std::string> (*warnings)(const GlyphStore &store, const FontPlacement &placement),
+    const std::function<void(const GlyphStore &store, const FontPlacement &placement,
+                             std::FILE *out)> &write);

@@ -76,3 +76,16 @@ bool LoadFontWithReport(const std::string &path, CodeReading codes, CommandFont 
   report = MakeFontReport(path, font.classic, rowsPerGlyph);
   return true;
 }
+
+bool LoadGlyphSet(const std::string &path, GlyphSet &glyphs) {
+  const StdioFile input = OpenInput(path);
+  if (!input) {
+    return false;
+  }
+  const BdfGlyphReading reading = ReadBdfGlyphs(input.Get(), CodeReading::Automatic, glyphs);
+  if (!reading.ok) {
+    const std::string line = reading.error.line ? ":" + std::to_string(reading.error.line) : "";
+    ReportError(path + line, reading.error.text);
+  }
+  return reading.ok;
+}

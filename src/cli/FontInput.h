@@ -20,3 +20,7 @@ bool LoadFont(const std::string &path, CodeReading codes, CommandFont &font);
 // classic output keeps of it in report; report stays empty for other sizes.
 bool LoadFontWithReport(const std::string &path, CodeReading codes, CommandFont &font,
                         std::optional<FontReport> &report);
+
+// Reads a font of any size (8 to 24 dots, codes from names or ENCODING) into the one glyph model.
+// Reports why, with the file's name and line, when it cannot.
+bool LoadGlyphSet(const std::string &path, GlyphSet &glyphs);

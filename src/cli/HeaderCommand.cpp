@@ -29,10 +29,11 @@ std::function<int()> DefineHeader(CLI::App &command) {
   AddStrictFlag(command, arguments->strict);
   AddCodesOption(command, arguments->codes);
   return [arguments] {
-    return RunFontConversion(*arguments, ClassicFormat::Header, HeaderWarnings,
-                             [arguments](const GlyphStore &store, std::FILE *out) {
-                               WriteSingleByteHeader(store, out, arguments->arrayName);
-                             });
+    return RunFontConversion(
+        *arguments, ClassicFormat::Header, HeaderWarnings,
+        [arguments](const GlyphStore &store, const FontPlacement &, std::FILE *out) {
+          WriteSingleByteHeader(store, out, arguments->arrayName);
+        });
   };
 }
 

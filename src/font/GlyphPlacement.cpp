@@ -1,12 +1,27 @@
 #include "font/GlyphPlacement.h"
 
 #include "codes/CodeKinds.h"
+#include "font/MultiByteBinary.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
 constexpr int32_t kFirstRowPastBinary = 0x75;
+
+// The byte offset of a Shift_JIS code's slot in the binary, or -1 for a code without a slot.
+int32_t BinarySlotOffset(int32_t sjis) {
+  constexpr auto kSlot = static_cast<int32_t>(kMultiByteSlotSize);
+  if (sjis >= kMultiByteFirstRangeBegin && sjis < kMultiByteFirstRangeEnd) {
+    return (sjis - kMultiByteFirstRangeBegin) * kSlot;
+  }
+  if (sjis >= kMultiByteSecondRangeBegin && sjis < kMultiByteSecondRangeEnd) {
+    return (kMultiByteFirstRangeEnd - kMultiByteFirstRangeBegin) * kSlot +
+           (sjis - kMultiByteSecondRangeBegin) * kSlot;
+  }
+  return -1;
+}
 
 GlyphDestination WhyDropped(int32_t code) {
   if (IsSingleByteCode(code)) {
@@ -20,18 +35,26 @@ GlyphDestination WhyDropped(int32_t code) {
                                              : GlyphDestination::ShiftJisOrder;
 }
 
-// Every record that takes no slot is dropped for the reason its code gives, until the header's
-// lines take theirs.
+// The binary is written in one pass in Shift_JIS order: a record takes its slot when its code is
+// above every earlier record's, so a code that repeats or falls behind is passed over. Every other
+// record is dropped for the reason its code gives, until the header's lines take theirs.
 void PlaceBinarySlots(const GlyphStore &store, FontPlacement &placement) {
-  placement.records.reserve(store.Count());
-  WalkBinarySlots(
-      store,
-      [&placement](uint32_t, int32_t offset) {
-        placement.records.push_back({GlyphDestination::BinarySlot, offset});
-      },
-      [&placement, &store](uint32_t index) {
-        placement.records.push_back({WhyDropped(store.Element(index).jisCode), 0});
-      });
+  // Zeroed in one go: a binary run asks for this once.
+  placement.records.resize(store.Count());
+  GlyphPlacement *records = placement.records.data();
+  int64_t highestSoFar = std::numeric_limits<int64_t>::min();
+  for (uint32_t index = 0; index < store.Count(); ++index) {
+    const GlyphRecord &record = store.Element(index);
+    if (record.sjisCode > highestSoFar) {
+      highestSoFar = record.sjisCode;
+      const int32_t offset = BinarySlotOffset(record.sjisCode);
+      if (offset >= 0) {
+        records[index] = {GlyphDestination::BinarySlot, offset};
+        continue;
+      }
+    }
+    records[index].destination = WhyDropped(record.jisCode);
+  }
 }
 
 // A line per code from 32, each holding the first record whose code is not below the line's code

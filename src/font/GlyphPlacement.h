@@ -1,11 +1,9 @@
 #pragma once
 
 #include "font/GlyphStore.h"
-#include "font/MultiByteBinary.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <vector>
 
 // Where every record of a store lands in the two classic outputs, or why it lands in neither.
@@ -32,9 +30,9 @@ inline bool IsDropped(GlyphDestination destination) {
 }
 
 struct GlyphPlacement {
-  GlyphDestination destination = GlyphDestination::NotJisCode;
+  GlyphDestination destination;
   // HeaderLine: the line's code. BinarySlot: the slot's byte offset in the binary.
-  int32_t position = 0;
+  int32_t position;
 };
 
 struct FontPlacement {
@@ -51,41 +49,6 @@ struct FontPlacement {
 };
 
 FontPlacement PlaceGlyphs(const GlyphStore &store);
-
-// The byte offset of a Shift_JIS code's slot in the binary, or -1 for a code without a slot.
-inline int32_t BinarySlotOffset(int32_t sjis) {
-  constexpr auto kSlot = static_cast<int32_t>(kMultiByteSlotSize);
-  if (sjis >= kMultiByteFirstRangeBegin && sjis < kMultiByteFirstRangeEnd) {
-    return (sjis - kMultiByteFirstRangeBegin) * kSlot;
-  }
-  if (sjis >= kMultiByteSecondRangeBegin && sjis < kMultiByteSecondRangeEnd) {
-    return (kMultiByteFirstRangeEnd - kMultiByteFirstRangeBegin) * kSlot +
-           (sjis - kMultiByteSecondRangeBegin) * kSlot;
-  }
-  return -1;
-}
-
-// The binary is written in one pass in Shift_JIS order: a record takes its slot when its code is
-// above every earlier record's, so a code that repeats or falls behind is passed over. Calls
-// take(index, offset) for each record that takes a slot and dropped(index) for every other, in
-// store order. PlaceGlyphs answers with it, and the binary's writer walks it directly, as it runs
-// once per font byte's worth of glyphs.
-template <typename Take, typename Dropped>
-void WalkBinarySlots(const GlyphStore &store, Take take, Dropped dropped) {
-  int64_t highestSoFar = std::numeric_limits<int64_t>::min();
-  for (uint32_t index = 0; index < store.Count(); ++index) {
-    const int32_t sjis = store.Element(index).sjisCode;
-    if (sjis > highestSoFar) {
-      highestSoFar = sjis;
-      const int32_t offset = BinarySlotOffset(sjis);
-      if (offset >= 0) {
-        take(index, offset);
-        continue;
-      }
-    }
-    dropped(index);
-  }
-}
 
 // Whether the header, which keeps columns 0-5, loses ink of this record.
 bool HeaderLosesInk(const GlyphRecord &record);

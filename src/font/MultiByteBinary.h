@@ -14,5 +14,10 @@ inline constexpr int32_t kMultiByteSecondRangeEnd = 0xEB40;
 inline constexpr std::size_t kMultiByteSlotSize = 24;
 inline constexpr std::size_t kMultiByteFileSize = 258048;
 
-// Writes the 258048 bytes in one piece. Write errors are the caller's to detect on the stream.
+struct FontPlacement;
+
+// Writes the 258048 bytes in one piece, the records where the placement of the store puts them.
+// Write errors are the caller's to detect on the stream.
+void WriteMultiByteBinary(const GlyphStore &store, const FontPlacement &placement, std::FILE *out);
+// The same, placing the store itself.
 void WriteMultiByteBinary(const GlyphStore &store, std::FILE *out);

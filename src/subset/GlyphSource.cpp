@@ -1,5 +1,7 @@
 #include "subset/GlyphSource.h"
 
+#include "codes/JisToSjis.h"
+
 namespace {
 
 // The Shift_JIS (or single-byte) code under which the fonts hold a Unicode value's glyph.
@@ -15,17 +17,23 @@ int32_t CodeOf(uint32_t unicode, const UnicodeTable &table) {
 
 } // namespace
 
-GlyphSource::GlyphSource(const std::vector<const GlyphStore *> &fonts, const UnicodeTable &table)
+GlyphSource::GlyphSource(const std::vector<const GlyphSet *> &fonts, const UnicodeTable &table)
     : table_(table) {
-  for (const GlyphStore *font : fonts) {
-    for (uint32_t i = 0; i < font->Count(); ++i) {
-      bySjis_.emplace(font->Element(i).sjisCode, &font->Element(i));
+  for (const GlyphSet *font : fonts) {
+    for (std::size_t i = 0; i < font->Count(); ++i) {
+      const GlyphView glyph = font->Glyph(i);
+      height_ = glyph.height;
+      bySjis_.emplace(JisToSjis(glyph.code), glyph);
     }
   }
 }
 
-const GlyphRecord *GlyphSource::Find(uint32_t unicode) const {
+bool GlyphSource::Find(uint32_t unicode, GlyphView &glyph) const {
   const int32_t code = CodeOf(unicode, table_);
   const auto found = code < 0 ? bySjis_.end() : bySjis_.find(code);
-  return found == bySjis_.end() ? nullptr : found->second;
+  if (found == bySjis_.end()) {
+    return false;
+  }
+  glyph = found->second;
+  return true;
 }

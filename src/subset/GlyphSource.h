@@ -1,7 +1,7 @@
 #pragma once
 
 #include "codes/UnicodeTable.h"
-#include "font/GlyphStore.h"
+#include "font/GlyphSet.h"
 
 #include <cstdint>
 #include <unordered_map>
@@ -13,12 +13,15 @@
 // has a code gives its glyph.
 class GlyphSource {
 public:
-  GlyphSource(const std::vector<const GlyphStore *> &fonts, const UnicodeTable &table);
+  // The fonts must outlive the source. All have the same height.
+  GlyphSource(const std::vector<const GlyphSet *> &fonts, const UnicodeTable &table);
 
-  // The glyph of a Unicode value, or nullptr.
-  const GlyphRecord *Find(uint32_t unicode) const;
+  // The glyph of a Unicode value; false when no font has it.
+  bool Find(uint32_t unicode, GlyphView &glyph) const;
+  int Height() const { return height_; }
 
 private:
   const UnicodeTable &table_;
-  std::unordered_map<int32_t, const GlyphRecord *> bySjis_;
+  int height_ = 0;
+  std::unordered_map<int32_t, GlyphView> bySjis_;
 };

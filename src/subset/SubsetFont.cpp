@@ -10,15 +10,13 @@ uint8_t Reversed(uint8_t byte) {
   return reversed;
 }
 
-SubsetGlyph GlyphOf(uint32_t code, const GlyphRecord &record, bool msbTop) {
+// The glyph model's bytes are already the subset's layout, bit 7 on top.
+SubsetGlyph GlyphOf(uint32_t code, const GlyphView &view, bool msbTop) {
   SubsetGlyph glyph;
   glyph.code = code;
-  glyph.width = record.halfWidth ? 6 : 12;
-  for (const auto *band : {&record.upperBand, &record.lowerBand}) {
-    for (int column = 0; column < glyph.width; ++column) {
-      const uint8_t byte = (*band)[static_cast<std::size_t>(column)];
-      glyph.bytes.push_back(msbTop ? byte : Reversed(byte));
-    }
+  glyph.width = static_cast<uint8_t>(view.width);
+  for (int i = 0; i < view.ByteCount(); ++i) {
+    glyph.bytes.push_back(msbTop ? view.columns[i] : Reversed(view.columns[i]));
   }
   return glyph;
 }
@@ -28,11 +26,12 @@ SubsetGlyph GlyphOf(uint32_t code, const GlyphRecord &record, bool msbTop) {
 SubsetFont MakeSubsetFont(const GlyphSource &source, const std::vector<uint32_t> &characters,
                           bool msbTop, std::vector<uint32_t> &missing) {
   SubsetFont font;
+  font.height = source.Height();
   font.msbTop = msbTop;
   for (const uint32_t code : characters) {
-    const GlyphRecord *record = code <= 0xFFFF ? source.Find(code) : nullptr;
-    if (record) {
-      font.glyphs.push_back(GlyphOf(code, *record, msbTop));
+    GlyphView view;
+    if (code <= 0xFFFF && source.Find(code, view)) {
+      font.glyphs.push_back(GlyphOf(code, view, msbTop));
     } else {
       missing.push_back(code);
     }

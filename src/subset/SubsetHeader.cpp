@@ -1,5 +1,7 @@
 #include "subset/SubsetHeader.h"
 
+#include "subset/Utf8Of.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -19,18 +21,7 @@ std::string Shown(uint32_t code) {
   if (code == '*' || code == '/' || code == '\\') {
     return "";
   }
-  std::string text;
-  if (code < 0x80) {
-    text += static_cast<char>(code);
-  } else if (code < 0x800) {
-    text += static_cast<char>(0xC0 | code >> 6);
-    text += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    text += static_cast<char>(0xE0 | code >> 12);
-    text += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-    text += static_cast<char>(0x80 | (code & 0x3F));
-  }
-  return text;
+  return Utf8Of(code);
 }
 
 // "a, b, c" with a line break after every perLine items.
@@ -72,7 +63,8 @@ void WriteSubsetHeader(const SubsetFont &font, const std::string &name, std::FIL
     codes.push_back(glyph.code);
     starts.push_back(starts.back() + glyph.width);
   }
-  std::fprintf(out, "/* The Unicode values, ascending. */\nconst uint16_t %s_codes[%zu] PROGMEM = {\n",
+  std::fprintf(out,
+               "/* The Unicode values, ascending. */\nconst uint16_t %s_codes[%zu] PROGMEM = {\n",
                n, std::max<std::size_t>(count, 1));
   WriteList(out, codes.empty() ? std::vector<uint32_t>{0} : codes, 10,
             [&](uint32_t code) { std::fprintf(out, "0x%04X", code); });
@@ -83,9 +75,8 @@ void WriteSubsetHeader(const SubsetFont &font, const std::string &name, std::FIL
   WriteList(out, starts, 12, [&](uint32_t start) { std::fprintf(out, "%u", start); });
   std::fputs("};\n", out);
 
-  const std::size_t chunks = std::max<std::size_t>((count + FONTREL_SUBSET_CHUNK - 1) /
-                                                       FONTREL_SUBSET_CHUNK,
-                                                   1);
+  const std::size_t chunks =
+      std::max<std::size_t>((count + FONTREL_SUBSET_CHUNK - 1) / FONTREL_SUBSET_CHUNK, 1);
   for (std::size_t chunk = 0; chunk < chunks; ++chunk) {
     const std::size_t first = chunk * FONTREL_SUBSET_CHUNK;
     const std::size_t end = std::min<std::size_t>(first + FONTREL_SUBSET_CHUNK, count);

@@ -1,5 +1,7 @@
 #include "subset/TextCharacters.h"
 
+#include "subset/Utf8Of.h"
+
 extern "C" {
 #include "fontrel.h"
 }
@@ -66,24 +68,6 @@ private:
   CharacterPlaces &places_;
 };
 
-void AppendUtf8(std::string &out, uint32_t code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | code >> 6);
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | code >> 12);
-    out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | code >> 18);
-    out += static_cast<char>(0x80 | (code >> 12 & 0x3F));
-    out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
-
 // Reads C and C++ source text: comments skipped, literals' bytes gathered with their line.
 class SourceScanner {
 public:
@@ -113,8 +97,9 @@ public:
         // A whole word: the prefix of a raw string, or an identifier or number (whose digit
         // separators are no character literals).
         const std::size_t start = at_;
-        while (at_ < text_.size() && (std::isalnum(static_cast<unsigned char>(text_[at_])) ||
-                                      text_[at_] == '_' || (IsDigit(text_[start]) && Separator()))) {
+        while (at_ < text_.size() &&
+               (std::isalnum(static_cast<unsigned char>(text_[at_])) || text_[at_] == '_' ||
+                (IsDigit(text_[start]) && Separator()))) {
           ++at_;
         }
         const std::string word = text_.substr(start, at_ - start);
@@ -217,7 +202,7 @@ private:
     } else if (c == 'x') {
       bytes += static_cast<char>(HexDigits(SIZE_MAX));
     } else if (c == 'u' || c == 'U') {
-      AppendUtf8(bytes, HexDigits(c == 'u' ? 4 : 8));
+      bytes += Utf8Of(HexDigits(c == 'u' ? 4 : 8));
     } else {
       bytes += c;
     }
@@ -225,8 +210,8 @@ private:
 
   uint32_t HexDigits(std::size_t most) {
     uint32_t value = 0;
-    for (std::size_t i = 0; i < most && at_ < text_.size() &&
-                            std::isxdigit(static_cast<unsigned char>(text_[at_]));
+    for (std::size_t i = 0;
+         i < most && at_ < text_.size() && std::isxdigit(static_cast<unsigned char>(text_[at_]));
          ++i) {
       const char digit = static_cast<char>(std::tolower(static_cast<unsigned char>(text_[at_++])));
       value = value * 16 + static_cast<uint32_t>(digit <= '9' ? digit - '0' : digit - 'a' + 10);
@@ -243,8 +228,8 @@ private:
 } // namespace
 
 bool IsSourceName(const std::string &name) {
-  static const std::array<const char *, 8> extensions = {".c",   ".cc", ".cpp", ".cxx",
-                                                         ".h",   ".hh", ".hpp", ".ino"};
+  static const std::array<const char *, 8> extensions = {".c", ".cc", ".cpp", ".cxx",
+                                                         ".h", ".hh", ".hpp", ".ino"};
   return std::any_of(extensions.begin(), extensions.end(),
                      [&](const char *extension) { return EndsWith(name, extension); });
 }

@@ -18,7 +18,8 @@ bool RenderText(const GlyphSource &source, const std::string &text, int x, int y
   panel.bytes.assign(static_cast<std::size_t>(panel.width * (panel.height / 8)), 0);
   const fontrel_panel target = {panel.bytes.data(), static_cast<int16_t>(panel.width),
                                 static_cast<int16_t>(panel.height)};
-  fontrel_subset_draw_utf8(&target, &arrays.Font(), static_cast<int16_t>(x), static_cast<int16_t>(y),
-                           text.data(), static_cast<uint16_t>(text.size()), FONTREL_SET);
+  fontrel_subset_draw_utf8(&target, &arrays.Font(), static_cast<int16_t>(x),
+                           static_cast<int16_t>(y), text.data(), static_cast<uint16_t>(text.size()),
+                           FONTREL_SET);
   return true;
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 const BdfGlyph &Kanji() {
@@ -22,12 +24,16 @@ struct PanelSize {
   int height;
 };
 
+void PrintTo(const PanelSize &value, std::ostream *out) {
+  *out << value.width << "x" << value.height;
+}
+
 class ClippingTest : public testing::TestWithParam<PanelSize> {};
 
 TEST_P(ClippingTest, EveryPositionAroundThePanel) {
   const auto [width, height] = GetParam();
   const TestSubset subset(
-      {&Kanji()}, [](const BdfGlyph &) { return 0x4E9C; }, 12, 10);
+      {&Kanji()}, [](const BdfGlyph &) { return 0x4E9C; }, 12);
   fontrel_glyph glyph;
   ASSERT_TRUE(fontrel_subset_find(&subset.Font(), 0x4E9C, &glyph));
   for (const uint8_t mode : {FONTREL_SET, FONTREL_CLEAR}) {
@@ -58,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Panels, ClippingTest,
 
 TEST(Clipping, PositionsFarOutsideAndEmptyPanelsDrawNothing) {
   const TestSubset subset(
-      {&Kanji()}, [](const BdfGlyph &) { return 1; }, 12, 10);
+      {&Kanji()}, [](const BdfGlyph &) { return 1; }, 12);
   fontrel_glyph glyph;
   ASSERT_TRUE(fontrel_subset_find(&subset.Font(), 1, &glyph));
   for (const auto &[x, y] : {std::pair<int, int>{-32768, -32768},

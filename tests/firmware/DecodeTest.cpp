@@ -6,6 +6,8 @@ extern "C" {
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,6 +21,8 @@ struct DecodeCase {
   std::string bytes;
   std::vector<uint16_t> codes;
 };
+
+void PrintTo(const DecodeCase &value, std::ostream *out) { *out << value.name; }
 
 std::vector<uint16_t> Decode(const std::string &bytes,
                              uint16_t (*next)(const char **, const char *)) {

@@ -54,8 +54,8 @@ std::vector<const BdfGlyph *> Pointers(const std::vector<BdfGlyph> &glyphs) {
 TEST(GlyphPixels, FullWidthFromASubsetSplitIntoArrays) {
   const std::vector<BdfGlyph> &glyphs = ShinonomeGlyphs("shnmk12");
   ASSERT_EQ(glyphs.size(), 6879u);
-  // 1024 glyphs an array: seven arrays, the last one short.
-  const TestSubset subset(Pointers(glyphs), OwnCode, 12, 10);
+  // 256 glyphs an array: 27 arrays, the last one short.
+  const TestSubset subset(Pointers(glyphs), OwnCode, 12);
   ExpectEveryGlyph(glyphs, OwnCode, [&](uint16_t code, fontrel_glyph *glyph) {
     return fontrel_subset_find(&subset.Font(), code, glyph);
   });
@@ -64,7 +64,7 @@ TEST(GlyphPixels, FullWidthFromASubsetSplitIntoArrays) {
 TEST(GlyphPixels, HalfWidthFromASubset) {
   const std::vector<BdfGlyph> &glyphs = ShinonomeGlyphs("shnm6x12r");
   ASSERT_EQ(glyphs.size(), 256u);
-  const TestSubset subset(Pointers(glyphs), OwnCode, 12, 15);
+  const TestSubset subset(Pointers(glyphs), OwnCode, 12);
   ExpectEveryGlyph(glyphs, OwnCode, [&](uint16_t code, fontrel_glyph *glyph) {
     return fontrel_subset_find(&subset.Font(), code, glyph);
   });

@@ -20,8 +20,7 @@ const std::vector<BdfGlyph> &ShinonomeGlyphs(const std::string &name) {
 }
 
 TestSubset::TestSubset(const std::vector<const BdfGlyph *> &glyphs,
-                       const std::function<int32_t(const BdfGlyph &)> &keyOf, int height,
-                       int chunkShift) {
+                       const std::function<int32_t(const BdfGlyph &)> &keyOf, int height) {
   std::vector<std::pair<int32_t, const BdfGlyph *>> keyed;
   for (const BdfGlyph *glyph : glyphs) {
     if (keyOf(*glyph) >= 0) {
@@ -33,7 +32,7 @@ TestSubset::TestSubset(const std::vector<const BdfGlyph *> &glyphs,
   const int pages = (height + 7) / 8;
   uint16_t column = 0;
   for (std::size_t i = 0; i < keyed.size(); ++i) {
-    if (i % (std::size_t{1} << chunkShift) == 0) {
+    if (i % FONTREL_SUBSET_CHUNK == 0) {
       chunks_.emplace_back();
     }
     const BdfGlyph &glyph = *keyed[i].second;
@@ -61,7 +60,6 @@ TestSubset::TestSubset(const std::vector<const BdfGlyph *> &glyphs,
   font_.chunks = chunkPointers_.data();
   font_.count = static_cast<uint16_t>(codes_.size());
   font_.height = static_cast<uint8_t>(height);
-  font_.chunk_shift = static_cast<uint8_t>(chunkShift);
 }
 
 namespace {

@@ -16,12 +16,12 @@ const std::vector<BdfGlyph> &ShinonomeGlyphs(const std::string &name);
 
 // A subset font built by the test from BDF glyphs, in the layout fontrel-cli subset writes: the
 // keys sorted, each glyph's column bytes page by page in the page buffer's bit order, arrays of
-// 2^chunkShift glyphs.
+// FONTREL_SUBSET_CHUNK glyphs.
 class TestSubset {
 public:
   // keyOf gives each glyph's key; glyphs it gives -1 for are left out.
   TestSubset(const std::vector<const BdfGlyph *> &glyphs,
-             const std::function<int32_t(const BdfGlyph &)> &keyOf, int height, int chunkShift);
+             const std::function<int32_t(const BdfGlyph &)> &keyOf, int height);
   TestSubset(const TestSubset &) = delete;
   TestSubset &operator=(const TestSubset &) = delete;
 

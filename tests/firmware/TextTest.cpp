@@ -25,7 +25,7 @@ public:
   SmallSubset()
       : subset_({&Find("shnm6x12r", 0x41), &Find("shnm6x12r", 0xB1), &Find("shnmk12", 0x3021),
                  &Find("shnmk12", 0x2422), &Find("shnmk12", 0x2121)},
-                UnicodeOf, 12, 1) {}
+                UnicodeOf, 12) {}
   const fontrel_subset &Font() const { return subset_.Font(); }
 
 private:

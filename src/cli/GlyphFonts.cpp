@@ -1,0 +1,49 @@
+#include "cli/GlyphFonts.h"
+
+#include "cli/ErrorReport.h"
+#include "cli/FontInput.h"
+#include "subset/Utf8Of.h"
+
+#include <cstdio>
+
+bool LoadGlyphFonts(const std::vector<std::string> &paths, std::vector<GlyphSet> &fonts) {
+  fonts.resize(paths.size());
+  int height = 0;
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    if (!LoadGlyphSet(paths[i], fonts[i])) {
+      return false;
+    }
+    if (fonts[i].Count() == 0) {
+      continue;
+    }
+    const int fontHeight = fonts[i].Glyph(0).height;
+    if (height != 0 && fontHeight != height) {
+      ReportError(paths[i], "its glyphs are " + std::to_string(fontHeight) +
+                                " dots high, the first font's " + std::to_string(height) +
+                                ": the fonts of one text must have one height");
+      return false;
+    }
+    height = fontHeight;
+  }
+  return true;
+}
+
+std::string CharacterName(uint32_t code) {
+  char name[16];
+  std::snprintf(name, sizeof name, "U+%04X", code);
+  std::string text = name;
+  if (code < 0x20 || code == 0x7F) {
+    return text;
+  }
+  return text + ' ' + Utf8Of(code);
+}
+
+void ReportMissingCharacters(const std::vector<uint32_t> &missing, const CharacterPlaces &places) {
+  for (const uint32_t code : missing) {
+    const auto place = places.find(code);
+    const std::string where = place == places.end() ? "text" : place->second;
+    ReportError(
+        where, "no glyph in the fonts for " + CharacterName(code) +
+                   (code > 0xFFFF ? " (past U+FFFF, which the chip's library does not draw)" : ""));
+  }
+}

@@ -1,0 +1,243 @@
+#include "cli/Command.h"
+#include "cli/ErrorReport.h"
+#include "cli/ExitCode.h"
+#include "cli/FontInput.h"
+#include "cli/GlyphFonts.h"
+#include "cli/OutputWriting.h"
+#include "cli/PalettePng.h"
+#include "codes/JisX0208Mapping.h"
+#include "subset/TextRender.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <regex>
+
+namespace {
+
+constexpr int kDefaultScale = 4;
+constexpr int kLargestScale = 16;
+
+struct RenderArguments {
+  std::vector<std::string> fonts;
+  std::string table;
+  std::string display = "128x64";
+  std::string at = "0,0";
+  int scale = kDefaultScale;
+  std::string text;
+  std::string output;
+};
+
+bool EndsWith(const std::string &text, const std::string &end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// Two whole numbers with a separator between them, each within [low, high].
+std::optional<std::pair<int, int>> ParsePair(const std::string &text, const char *separator,
+                                             int low, int high) {
+  const std::regex pattern(std::string("(-?[0-9]{1,6})") + separator + "(-?[0-9]{1,6})");
+  std::smatch match;
+  if (!std::regex_match(text, match, pattern)) {
+    return std::nullopt;
+  }
+  const int first = std::stoi(match[1]);
+  const int second = std::stoi(match[2]);
+  if (first < low || first > high || second < low || second > high) {
+    return std::nullopt;
+  }
+  return std::make_pair(first, second);
+}
+
+// The Unicode table of --table: a written table (131072 bytes) or the mapping text.
+bool LoadTable(const std::string &path, UnicodeTable &table) {
+  const StdioFile input = OpenInput(path);
+  if (!input) {
+    return false;
+  }
+  std::vector<uint8_t> bytes(kUnicodeTableFileSize + 1);
+  const std::size_t size = std::fread(bytes.data(), 1, bytes.size(), input.Get());
+  if (std::ferror(input.Get())) {
+    ReportError(path, DescribeFailure("cannot read", errno));
+    return false;
+  }
+  if (size == kUnicodeTableFileSize) {
+    for (std::size_t u = 0; u < table.size(); ++u) {
+      table[u] = static_cast<uint16_t>(bytes[2 * u] << 8 | bytes[2 * u + 1]);
+    }
+    return true;
+  }
+  std::rewind(input.Get());
+  if (!ReadUnicodeTable(input.Get(), table)) {
+    ReportError(path, DescribeFailure("cannot read", errno));
+    return false;
+  }
+  return true;
+}
+
+bool WritePanelPng(const RenderedPanel &panel, int scale, const std::string &path) {
+  const auto width = static_cast<uint32_t>(panel.width * scale);
+  std::vector<uint8_t> row(width);
+  return WriteOutputFile(path, [&](std::FILE *out) {
+    std::string error;
+    const bool written = WritePalettePng(
+        out, width, static_cast<uint32_t>(panel.height * scale),
+        [&](uint32_t y) {
+          for (uint32_t x = 0; x < width; ++x) {
+            row[x] = panel.Lit(static_cast<int>(x) / scale, static_cast<int>(y) / scale)
+                         ? kSheetPaper
+                         : kSheetInk;
+          }
+          return row.data();
+        },
+        error);
+    if (!written) {
+      ReportError(path, error);
+    }
+    return written;
+  });
+}
+
+void PrintPanel(const RenderedPanel &panel) {
+  for (int y = 0; y < panel.height; ++y) {
+    for (int x = 0; x < panel.width; ++x) {
+      std::putchar(panel.Lit(x, y) ? '#' : '.');
+    }
+    std::putchar('\n');
+  }
+}
+
+std::optional<std::pair<int, int>> ParseDisplay(const std::string &text) {
+  const auto size = ParsePair(text, "x", 1, kLargestPanelSide);
+  return size && size->second % 8 == 0 ? size : std::nullopt;
+}
+
+std::optional<std::pair<int, int>> ParsePosition(const std::string &text) {
+  return ParsePair(text, ",", -32768, 32767);
+}
+
+int RunRender(const RenderArguments &arguments) {
+  RenderedPanel panel;
+  std::tie(panel.width, panel.height) = *ParseDisplay(arguments.display);
+  const std::pair<int, int> at = *ParsePosition(arguments.at);
+  const std::string &text = arguments.text;
+  const std::string &out = arguments.output;
+  std::vector<std::string> inputs = arguments.fonts;
+  if (!arguments.table.empty()) {
+    inputs.push_back(arguments.table);
+  }
+  if (out != kStandardOutput && !OutputIsNoInput(out, inputs)) {
+    return kExitFailure;
+  }
+  std::vector<GlyphSet> fonts;
+  if (!LoadGlyphFonts(arguments.fonts, fonts)) {
+    return kExitFailure;
+  }
+  UnicodeTable table;
+  if (!arguments.table.empty()) {
+    if (!LoadTable(arguments.table, table)) {
+      return kExitFailure;
+    }
+  } else {
+    FillBuiltinUnicodeTable(table);
+  }
+  std::vector<const GlyphSet *> sources;
+  for (const GlyphSet &font : fonts) {
+    sources.push_back(&font);
+  }
+  std::vector<uint32_t> missing;
+  std::string problem;
+  if (!RenderText(GlyphSource(sources, table), text, at.first, at.second, panel, missing,
+                  problem)) {
+    ReportError("text", problem);
+    return kExitFailure;
+  }
+
+  bool written = true;
+  if (out == "-") {
+    PrintPanel(panel);
+  } else if (EndsWith(out, ".png")) {
+    written = WritePanelPng(panel, arguments.scale, out);
+  } else {
+    written = WriteOutputFile(out, [&](std::FILE *stream) {
+      std::fwrite(panel.bytes.data(), 1, panel.bytes.size(), stream);
+      return true;
+    });
+  }
+  ReportMissingCharacters(missing, {});
+  return written && missing.empty() ? kExitSuccess : kExitFailure;
+}
+
+std::string CheckDisplay(const std::string &text) {
+  return ParseDisplay(text) ? ""
+                            : "'" + text + "' is not WIDTHxHEIGHT, each 1 to 4096, the height a " +
+                                  "multiple of 8";
+}
+
+std::string CheckPosition(const std::string &text) {
+  return ParsePosition(text) ? "" : "'" + text + "' is not X,Y, each -32768 to 32767";
+}
+
+std::string CheckScale(const std::string &text) {
+  return ParsePair("1," + text, ",", 1, kLargestScale)
+             ? ""
+             : "'" + text + "' is not a whole number from 1 to 16";
+}
+
+std::string CheckOutput(const std::string &text) {
+  return text == kStandardOutput || EndsWith(text, ".png") || EndsWith(text, ".bin")
+             ? ""
+             : "'" + text + "' ends in neither .png nor .bin, and is not -";
+}
+
+std::string CheckText(const std::string &text) {
+  return text.size() <= kLongestRenderText ? "" : "TEXT is longer than 65535 bytes";
+}
+
+std::function<int()> DefineRender(CLI::App &command) {
+  auto arguments = std::make_shared<RenderArguments>();
+  command
+      .add_option("--font", arguments->fonts,
+                  "a BDF font of the glyphs, given once for each font; a character comes from the "
+                  "first that has it")
+      ->type_name("FONT.bdf")
+      ->required();
+  command
+      .add_option("--table", arguments->table,
+                  "the Unicode mapping: the JIS X 0208 mapping text or a table written by `table` "
+                  "(the built-in mapping if not given)")
+      ->type_name("TABLE");
+  command.add_option("--display", arguments->display, "the panel's size (128x64 if not given)")
+      ->type_name("WIDTHxHEIGHT")
+      ->check(CLI::Validator(CheckDisplay, "", "display"));
+  command
+      .add_option("--at", arguments->at,
+                  "the top-left pixel of the first glyph's cell (0,0 if not given); --at=-4,2 for "
+                  "a negative X")
+      ->type_name("X,Y")
+      ->check(CLI::Validator(CheckPosition, "", "position"));
+  command
+      .add_option("--scale", arguments->scale,
+                  "pixels of the PNG per panel pixel, 1 to 16 (4 if not given)")
+      ->type_name("N")
+      ->check(CLI::Validator(CheckScale, "", "scale"));
+  command.add_option("TEXT", arguments->text, "the text, UTF-8; a newline starts the next line")
+      ->required()
+      ->check(CLI::Validator(CheckText, "", "text"));
+  command
+      .add_option("OUT", arguments->output,
+                  "OUT.png, a picture; OUT.bin, the page buffer; -, the panel as text")
+      ->required()
+      ->check(CLI::Validator(CheckOutput, "", "output"));
+  return [arguments] { return RunRender(*arguments); };
+}
+
+} // namespace
+
+const Command kRenderCommand = {
+    "render",
+    "TEXT as the display shows it: a PNG, the page buffer, or text",
+    "fontrel-cli render --font shnmk12.bdf --font shnm6x12r.bdf --at 2,3 '日本語ABC' screen.png",
+    nullptr,
+    DefineRender,
+};

@@ -1,0 +1,140 @@
+#include "cli/Command.h"
+#include "cli/ErrorReport.h"
+#include "cli/ExitCode.h"
+#include "cli/GlyphFonts.h"
+#include "cli/OutputWriting.h"
+#include "codes/JisX0208Mapping.h"
+#include "subset/SubsetHeader.h"
+
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+namespace {
+
+struct SubsetArguments {
+  std::vector<std::string> fonts;
+  std::string name;
+  bool msbTop = false;
+  std::vector<std::string> files; // the text files, then the output
+};
+
+// The output's file name without folder and extension: the names' default prefix.
+std::string Stem(const std::string &path) {
+  const std::size_t slash = path.find_last_of('/');
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  const std::size_t dot = name.find('.');
+  return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+bool ReadWholeFile(const std::string &path, std::string &bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    ReportError(path, DescribeFailure("cannot open", errno));
+    return false;
+  }
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    ReportError(path, DescribeFailure("cannot read", errno));
+    return false;
+  }
+  return true;
+}
+
+int RunSubset(const SubsetArguments &arguments) {
+  const std::string &out = arguments.files.back();
+  const std::vector<std::string> texts(arguments.files.begin(), arguments.files.end() - 1);
+  const std::string name = arguments.name.empty() ? Stem(out) : arguments.name;
+  if (!IsSubsetName(name)) {
+    return UsageError("subset", "'" + name + "' cannot begin C names; give one with --name NAME");
+  }
+  std::vector<std::string> inputs = texts;
+  inputs.insert(inputs.end(), arguments.fonts.begin(), arguments.fonts.end());
+  if (!OutputIsNoInput(out, inputs)) {
+    return kExitFailure;
+  }
+  std::vector<GlyphSet> fonts;
+  if (!LoadGlyphFonts(arguments.fonts, fonts)) {
+    return kExitFailure;
+  }
+  CharacterPlaces places;
+  for (const std::string &path : texts) {
+    std::string text;
+    std::string problem;
+    if (!ReadWholeFile(path, text)) {
+      return kExitFailure;
+    }
+    if (!CollectCharacters(text, IsSourceName(path), path, places, problem)) {
+      ReportError(path, problem);
+      return kExitFailure;
+    }
+  }
+
+  UnicodeTable table;
+  FillBuiltinUnicodeTable(table);
+  std::vector<const GlyphSet *> sources;
+  for (const GlyphSet &font : fonts) {
+    sources.push_back(&font);
+  }
+  std::vector<uint32_t> characters;
+  for (const auto &place : places) {
+    characters.push_back(place.first);
+  }
+  std::vector<uint32_t> missing;
+  const SubsetFont font =
+      MakeSubsetFont(GlyphSource(sources, table), characters, arguments.msbTop, missing);
+  if (SubsetColumns(font) > kSubsetMostColumns) {
+    ReportError(out, "the glyphs are " + std::to_string(SubsetColumns(font)) +
+                         " columns wide together; a subset holds " +
+                         std::to_string(kSubsetMostColumns) + " at most");
+    return kExitFailure;
+  }
+  const bool written = WriteOutputFile(out, [&](std::FILE *stream) {
+    WriteSubsetHeader(font, name, stream);
+    return true;
+  });
+  ReportMissingCharacters(missing, places);
+  return written && missing.empty() ? kExitSuccess : kExitFailure;
+}
+
+std::string CheckName(const std::string &name) {
+  return IsSubsetName(name) ? ""
+                            : "'" + name + "' is no C name (letters, digits, _; no digit first)";
+}
+
+std::function<int()> DefineSubset(CLI::App &command) {
+  auto arguments = std::make_shared<SubsetArguments>();
+  command
+      .add_option("--font", arguments->fonts,
+                  "a BDF font of the glyphs, given once for each font; a character comes from the "
+                  "first that has it")
+      ->type_name("FONT.bdf")
+      ->required();
+  command
+      .add_option("--name", arguments->name,
+                  "the beginning of the header's C names (OUT's name without its extension if not "
+                  "given)")
+      ->type_name("NAME")
+      ->check(CLI::Validator(CheckName, "", "name"));
+  command.add_flag("--msb-top", arguments->msbTop,
+                   "bit 7 the top row, as in the classic outputs, for a library built with "
+                   "FONTREL_MSB_TOP");
+  command
+      .add_option("FILES", arguments->files,
+                  "the text files (C, C++ and Arduino sources: their literals), then OUT.h, the "
+                  "header to write")
+      ->expected(2, -1)
+      ->required();
+  return [arguments] { return RunSubset(*arguments); };
+}
+
+} // namespace
+
+const Command kSubsetCommand = {
+    "subset",
+    "the glyphs of the characters a program uses, as a header for the chip",
+    "fontrel-cli subset --font shnmk12.bdf --font shnm6x12r.bdf --name jp sketch.ino jp_font.h",
+    "--font FONT.bdf [--font FONT2.bdf] [--name NAME] [--msb-top] TEXT-FILE... OUT.h",
+    DefineSubset,
+};

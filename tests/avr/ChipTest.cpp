@@ -1,0 +1,64 @@
+// The library on the simulated ATmega328P draws, byte for byte, what it draws on the host.
+#include "avr/harness/SimulatedChip.h"
+#include "cli/BdfText.h"
+#include "cli/CliRunner.h"
+#include "cli/TempFolder.h"
+
+extern "C" {
+#include "Scenes.h"
+}
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+const SimulatedChip &Chip() {
+  static const SimulatedChip chip(FONTREL_AVR_SCENES_ELF);
+  return chip;
+}
+
+std::vector<uint8_t> DrawnOnTheHost(uint8_t scene) {
+  std::vector<uint8_t> bytes(SCENE_BYTES);
+  scene_prepare(scene, bytes.data());
+  scene_draw(scene, bytes.data());
+  return bytes;
+}
+
+TEST(OnTheChip, EveryScenePageBufferEqualsTheHosts) {
+  ASSERT_EQ(Chip().Error(), "");
+  for (uint8_t scene = 0; scene < SCENE_COUNT; ++scene) {
+    const std::vector<uint8_t> chip = Chip().SceneAt(scene).bytes;
+    ASSERT_EQ(chip.size(), std::size_t{SCENE_BYTES}) << "scene " << int(scene);
+    EXPECT_EQ(chip, DrawnOnTheHost(scene)) << "scene " << int(scene);
+  }
+}
+
+TEST(OnTheChip, ScenesDrawSomething) {
+  // Blank or full panels would compare equal for the wrong reason.
+  for (uint8_t scene = SCENE_SUBSET_TEXT; scene < SCENE_COUNT; ++scene) {
+    std::vector<uint8_t> before(SCENE_BYTES);
+    scene_prepare(scene, before.data());
+    EXPECT_NE(Chip().SceneAt(scene).bytes, before) << "scene " << int(scene);
+  }
+}
+
+TEST(OnTheChip, TheTextSceneEqualsRenders) {
+  TempFolder folder;
+  const std::string text =
+      std::string(scene_subset_text) + std::string(scene_snowman, sizeof scene_snowman);
+  const CliResult render = RunCli(
+      {"render", "--font", TestFontPath("shnmk12.bdf"), "--font", TestFontPath("shnm6x12r.bdf"),
+       "--at", std::to_string(SCENE_TEXT_X) + "," + std::to_string(SCENE_TEXT_Y), text,
+       folder / "panel.bin"},
+      folder.Path());
+  // The snowman is in no font: drawn as the box, and reported.
+  EXPECT_EQ(render.exitCode, 1);
+  EXPECT_EQ(render.err, "fontrel-cli: text: no glyph in the fonts for U+2603 ☃\n");
+  const std::string bytes = ReadFileBytes(folder / "panel.bin");
+  EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.end()),
+            Chip().SceneAt(SCENE_SUBSET_TEXT).bytes);
+}
+
+} // namespace

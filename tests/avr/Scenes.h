@@ -1,0 +1,47 @@
+/* What the simulated chip and the host both draw, from the same sources: the page buffers must
+   come out equal. */
+#ifndef FONTREL_SCENES_H
+#define FONTREL_SCENES_H
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#define SCENE_WIDTH 128
+#define SCENE_HEIGHT 64
+#define SCENE_BYTES (SCENE_WIDTH * SCENE_HEIGHT / 8)
+/* Full-width glyphs drawn in each benchmark scene. */
+#define SCENE_BENCH_GLYPHS 10
+
+enum {
+  SCENE_EMPTY,            /* nothing between the markers: their own cost */
+  SCENE_SUBSET_TEXT,      /* a subset's text, half and full width, lines, a missing character */
+  SCENE_SUBSET_CLIPPED,   /* clear mode on a lit panel, clipped at all four edges */
+  SCENE_CLASSIC_SJIS,     /* Shift_JIS text from FONTS and the binary through a callback */
+  SCENE_BENCH_SUBSET_Y0,  /* full-width glyphs from a subset at a page-aligned y */
+  SCENE_BENCH_SUBSET_Y3,  /* the same at y 3 */
+  SCENE_BENCH_CLASSIC_Y0, /* full-width glyphs from the binary through the callback */
+  SCENE_BENCH_CLASSIC_Y3,
+  SCENE_BENCH_GLYPHS_Y0, /* the subset's glyphs by Unicode value, found and drawn: no UTF-8 */
+  SCENE_BENCH_GLYPHS_Y3,
+  SCENE_COUNT
+};
+
+/* SCENE_SUBSET_TEXT: this text at (SCENE_TEXT_X, SCENE_TEXT_Y), then the snowman (three bytes of
+   UTF-8) where it ends. */
+#define SCENE_TEXT_X 2
+#define SCENE_TEXT_Y 3
+extern const char scene_subset_text[];
+extern const char scene_snowman[3];
+
+/* The panel as the scene starts from it (outside the measured time). */
+void scene_prepare(uint8_t scene, uint8_t *buffer);
+void scene_draw(uint8_t scene, uint8_t *buffer);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

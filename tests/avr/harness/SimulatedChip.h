@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A program for the ATmega328P run in simavr at 16 MHz. The program marks the work it wants
+// measured by writing to GPIOR0: a scene number n (below 0x80) before it, 0x80 | n after it;
+// 0xFF and a sleep with interrupts off end the run. At each end marker the harness copies the
+// program's `page_buffer` out of the simulated RAM.
+class SimulatedChip {
+public:
+  struct Scene {
+    uint64_t cycles = 0;        // between the two markers, their own cost taken off
+    std::vector<uint8_t> bytes; // page_buffer at the end marker
+  };
+
+  // Runs the ELF to its end; Error() says why when it does not get there.
+  explicit SimulatedChip(const std::string &elfPath);
+
+  const std::string &Error() const { return error_; }
+  // The scene measured with marker n; empty when the program never marked it.
+  const Scene &SceneAt(uint8_t n) const;
+
+private:
+  std::string error_;
+  std::vector<Scene> scenes_;
+};

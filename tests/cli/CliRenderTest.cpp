@@ -1,0 +1,171 @@
+// fontrel-cli render: a sentence as the panel shows it, as text, page buffer and picture, each
+// against the BDF's own pixels placed by the test.
+#include "cli/BdfText.h"
+#include "cli/CharacterBytes.h"
+#include "cli/CliRunner.h"
+#include "cli/PngDecode.h"
+#include "cli/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+constexpr int kWidth = 128;
+constexpr int kHeight = 64;
+
+// The JIS code (or single byte) of a Unicode value, by way of EUC-JP: JIS with the high bits
+// set, half-width katakana after 8E.
+int32_t JisOf(char32_t unicode) {
+  const std::string bytes = CharacterBytes("EUC-JP", unicode);
+  const auto first = static_cast<uint8_t>(bytes.at(0));
+  if (bytes.size() == 1) {
+    return first;
+  }
+  const auto second = static_cast<uint8_t>(bytes.at(1));
+  return first == 0x8E ? second : (first & 0x7F) << 8 | (second & 0x7F);
+}
+
+// The panel the test expects: the fonts' glyphs side by side from (x, y), '#' lit.
+std::vector<std::string> ExpectedRows(const std::u32string &text, int x, int y) {
+  std::map<int32_t, BdfGlyph> glyphs;
+  for (const char *font : {"shnmk12.bdf", "shnm6x12r.bdf"}) {
+    for (const BdfGlyph &glyph : ParseBdfGlyphs(ReadFileBytes(TestFontPath(font)))) {
+      glyphs.emplace(glyph.code, glyph);
+    }
+  }
+  std::vector<std::string> rows(kHeight, std::string(kWidth, '.'));
+  int pen = x;
+  for (const char32_t c : text) {
+    if (c == U'\n') {
+      pen = x;
+      y += 12;
+      continue;
+    }
+    const BdfGlyph &glyph = glyphs.at(JisOf(c));
+    for (int r = 0; r < 12; ++r) {
+      for (int col = 0; col < glyph.width; ++col) {
+        if (glyph.Ink(col, r) && pen + col >= 0 && pen + col < kWidth && y + r >= 0 &&
+            y + r < kHeight) {
+          rows[static_cast<std::size_t>(y + r)][static_cast<std::size_t>(pen + col)] = '#';
+        }
+      }
+    }
+    pen += glyph.width;
+  }
+  return rows;
+}
+
+std::vector<std::string> Lines(const std::string &text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  return lines;
+}
+
+CliResult Render(const TempFolder &folder, const std::string &text, const std::string &out,
+                 const std::vector<std::string> &extra = {}, const std::string &at = "3,-2") {
+  std::vector<std::string> args = {
+      "render", "--font", TestFontPath("shnmk12.bdf"), "--font", TestFontPath("shnm6x12r.bdf"),
+      "--at",   at};
+  args.insert(args.end(), extra.begin(), extra.end());
+  args.push_back(text);
+  args.push_back(out);
+  return RunCli(args, folder.Path());
+}
+
+const char *const kSentence = "日本語のテキスト、ｶﾀｶﾅとABC。\n表示は１２ドット";
+const char32_t *const kSentence32 = U"日本語のテキスト、ｶﾀｶﾅとABC。\n表示は１２ドット";
+
+TEST(CliRender, ASentenceAsTextPageBufferAndPicture) {
+  TempFolder folder;
+  const std::vector<std::string> expected = ExpectedRows(kSentence32, 3, -2);
+
+  const CliResult text = Render(folder, kSentence, "-");
+  EXPECT_EQ(text.exitCode, 0) << text.err;
+  EXPECT_EQ(Lines(text.out), expected);
+
+  ASSERT_EQ(Render(folder, kSentence, folder / "panel.bin").exitCode, 0);
+  const std::string bytes = ReadFileBytes(folder / "panel.bin");
+  ASSERT_EQ(bytes.size(), std::size_t{kWidth * kHeight / 8});
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const bool lit =
+          (static_cast<uint8_t>(bytes[static_cast<std::size_t>(y / 8 * kWidth + x)]) >> (y % 8) &
+           1) != 0;
+      ASSERT_EQ(lit, expected[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] == '#')
+          << x << "," << y;
+    }
+  }
+
+  ASSERT_EQ(Render(folder, kSentence, folder / "panel.png", {"--scale", "3"}).exitCode, 0);
+  const std::optional<RgbImage> image = DecodePng(folder / "panel.png");
+  ASSERT_TRUE(image);
+  ASSERT_EQ(image->width, 3u * kWidth);
+  ASSERT_EQ(image->height, 3u * kHeight);
+  for (uint32_t y = 0; y < image->height; ++y) {
+    for (uint32_t x = 0; x < image->width; ++x) {
+      const bool lit = expected[y / 3][x / 3] == '#';
+      const RgbImage::Rgb expectedColour =
+          lit ? RgbImage::Rgb{255, 255, 255} : RgbImage::Rgb{0, 0, 0};
+      ASSERT_EQ(image->At(x, y), expectedColour) << x << "," << y;
+    }
+  }
+}
+
+TEST(CliRender, TheMappingTextOrAWrittenTableInPlaceOfTheBuiltInOne) {
+  TempFolder folder;
+  const std::string sample = CliDataPath("jis0208-sample.txt");
+  ASSERT_EQ(RunCli({"table", sample, folder / "table.bin"}, folder.Path()).exitCode, 0);
+  const std::string builtIn = Render(folder, "亜あ　、", "-").out;
+  for (const std::string &table : {sample, folder / "table.bin"}) {
+    const CliResult result = Render(folder, "亜あ　、", "-", {"--table", table});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, builtIn);
+  }
+  // The sample maps no 日: the box, reported.
+  const CliResult missing = Render(folder, "日", "-", {"--table", sample}, "0,0");
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_EQ(missing.err, "fontrel-cli: text: no glyph in the fonts for U+65E5 日\n");
+  EXPECT_EQ(Lines(missing.out)[1], ".##########." + std::string(116, '.'));
+  EXPECT_EQ(Lines(missing.out)[2], ".#........#." + std::string(116, '.'));
+}
+
+TEST(CliRender, DisplaySizesAndWrongCommandLines) {
+  TempFolder folder;
+  const CliResult small = Render(folder, "亜", "-", {"--display", "8x16"}, "0,0");
+  EXPECT_EQ(small.exitCode, 0);
+  EXPECT_EQ(Lines(small.out).size(), 16u);
+  EXPECT_EQ(Lines(small.out)[1], ".#######");
+  const struct {
+    std::vector<std::string> extra;
+    std::string out;
+    const char *err;
+  } cases[] = {
+      {{"--display", "128x60"},
+       "-",
+       "render: --display: '128x60' is not WIDTHxHEIGHT, each 1 to 4096, the height a multiple "
+       "of 8\n"},
+      {{"--display", "0x64"}, "-", "render: --display: '0x64' is not WIDTHxHEIGHT"},
+      {{"--display", "5000x64"}, "-", "render: --display: '5000x64' is not WIDTHxHEIGHT"},
+      {{"--at=1"}, "-", "render: --at: '1' is not X,Y, each -32768 to 32767\n"},
+      {{"--at=40000,0"}, "-", "render: --at: '40000,0' is not X,Y"},
+      {{"--scale", "17"}, "a.png", "render: --scale: '17' is not a whole number from 1 to 16\n"},
+      {{}, "a.txt", "render: OUT: 'a.txt' ends in neither .png nor .bin, and is not -\n"},
+  };
+  for (const auto &c : cases) {
+    const CliResult result = Render(folder, "亜", c.out, c.extra);
+    EXPECT_EQ(result.exitCode, 2) << c.err;
+    EXPECT_NE(result.err.find(c.err), std::string::npos) << result.err;
+  }
+  const CliResult noFont = RunCli({"render", "亜", "-"}, folder.Path());
+  EXPECT_EQ(noFont.exitCode, 2);
+  const CliResult notUtf8 = Render(folder, "\xE4\xBA", "-");
+  EXPECT_EQ(notUtf8.exitCode, 1);
+  EXPECT_EQ(notUtf8.err, "fontrel-cli: text: line 1: not UTF-8\n");
+}
+
+} // namespace

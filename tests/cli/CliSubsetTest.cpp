@@ -1,0 +1,218 @@
+// fontrel-cli subset: the characters of a text or of a sketch's literals, their glyphs as the
+// classic outputs hold them, a header avr-gcc takes.
+#include "cli/BdfText.h"
+#include "cli/CharacterBytes.h"
+#include "cli/CliRunner.h"
+#include "cli/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <regex>
+
+namespace {
+
+// The values of the header's array NAME[...] = { ... }, comments left out.
+std::vector<long> ArrayValues(const std::string &header, const std::string &name) {
+  const std::size_t start = header.find(name + "[");
+  const std::size_t open = header.find('{', start);
+  const std::size_t close = header.find("};", open);
+  if (start == std::string::npos || open == std::string::npos || close == std::string::npos) {
+    ADD_FAILURE() << "no array " << name;
+    return {};
+  }
+  const std::string body = std::regex_replace(header.substr(open + 1, close - open - 1),
+                                              std::regex(R"(/\*.*?\*/|//[^\n]*)"), "");
+  std::vector<long> values;
+  const std::regex number(R"(0x[0-9A-Fa-f]+|[0-9]+)");
+  for (auto it = std::sregex_iterator(body.begin(), body.end(), number);
+       it != std::sregex_iterator(); ++it) {
+    values.push_back(std::strtol(it->str().c_str(), nullptr, 0));
+  }
+  return values;
+}
+
+// The C library's Shift_JIS code of a Unicode value, or 0.
+int ShiftJisOf(uint32_t unicode) {
+  const std::string bytes = CharacterBytes("SHIFT_JIS", unicode);
+  return bytes.size() == 2 ? static_cast<uint8_t>(bytes[0]) << 8 | static_cast<uint8_t>(bytes[1])
+                           : 0;
+}
+
+uint8_t Reversed(long byte) {
+  uint8_t reversed = 0;
+  for (int bit = 0; bit < 8; ++bit) {
+    reversed = static_cast<uint8_t>(reversed << 1 | (byte >> bit & 1));
+  }
+  return reversed;
+}
+
+std::u32string Codes(const std::vector<long> &values) {
+  std::u32string codes;
+  for (const long value : values) {
+    codes += static_cast<char32_t>(value);
+  }
+  return codes;
+}
+
+std::u32string Sorted(std::u32string codes) {
+  std::sort(codes.begin(), codes.end());
+  return codes;
+}
+
+struct Subset {
+  CliResult run;
+  std::string header;
+};
+
+Subset RunSubset(const TempFolder &folder, const std::vector<std::string> &extra) {
+  std::vector<std::string> args = {"subset", "--font", TestFontPath("shnmk12.bdf"), "--font",
+                                   TestFontPath("shnm6x12r.bdf")};
+  args.insert(args.end(), extra.begin(), extra.end());
+  Subset subset;
+  subset.run = RunCli(args, folder.Path());
+  subset.header = ReadFileBytes(extra.back());
+  return subset;
+}
+
+TEST(CliSubset, TheTextsCharactersThatTheFontsHave) {
+  TempFolder folder;
+  const Subset subset =
+      RunSubset(folder, {"--name", "sample", CliDataPath("subset-sample.txt"), folder / "s.h"});
+  EXPECT_EQ(subset.run.exitCode, 1);
+  EXPECT_EQ(Codes(ArrayValues(subset.header, "sample_codes")),
+            Sorted(U" 123adeghlnopvyｶﾀﾅ、こちにはんＦｅｌｎｏｒｔ世界！"));
+  const std::string sample = CliDataPath("subset-sample.txt");
+  EXPECT_EQ(subset.run.err,
+            "fontrel-cli: " + sample + ":3: no glyph in the fonts for U+2603 ☃\n" +
+                "fontrel-cli: " + sample +
+                ":3: no glyph in the fonts for U+1F600 😀 (past U+FFFF, which the chip's "
+                "library does not draw)\n");
+}
+
+TEST(CliSubset, TheSketchsLiterals) {
+  TempFolder folder;
+  const Subset subset = RunSubset(folder, {CliDataPath("subset-sketch.ino"), folder / "jp_font.h"});
+  EXPECT_EQ(subset.run.exitCode, 0) << subset.run.err;
+  // The name comes from the output's.
+  EXPECT_EQ(Codes(ArrayValues(subset.header, "jp_font_codes")), Sorted(U" %'Cd圧気温度湿"));
+}
+
+TEST(CliSubset, GlyphsAreTheClassicOutputsBytesInEitherBitOrder) {
+  TempFolder folder;
+  ASSERT_EQ(
+      RunCli({"binary", TestFontPath("shnmk12.bdf"), folder / "k.bin"}, folder.Path()).exitCode, 0);
+  ASSERT_EQ(
+      RunCli({"header", TestFontPath("shnm6x12r.bdf"), folder / "h.h"}, folder.Path()).exitCode, 0);
+  const std::string binary = ReadFileBytes(folder / "k.bin");
+  const std::vector<long> fonts = ArrayValues(ReadFileBytes(folder / "h.h"), "FONTS");
+  for (const bool msbTop : {false, true}) {
+    std::vector<std::string> args = {"--name", "s", CliDataPath("subset-sample.txt"),
+                                     folder / "s.h"};
+    if (msbTop) {
+      args.insert(args.begin(), "--msb-top");
+    }
+    const Subset subset = RunSubset(folder, args);
+    const std::vector<long> codes = ArrayValues(subset.header, "s_codes");
+    const std::vector<long> starts = ArrayValues(subset.header, "s_starts");
+    const std::vector<long> glyphs = ArrayValues(subset.header, "s_glyphs_0");
+    ASSERT_EQ(starts.size(), codes.size() + 1);
+    ASSERT_EQ(glyphs.size(), static_cast<std::size_t>(starts.back() * 2));
+    EXPECT_NE(subset.header.find(msbTop ? "#define s_MSB_TOP 1" : "#define s_MSB_TOP 0"),
+              std::string::npos);
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+      const long width = starts[i + 1] - starts[i];
+      std::string expected;
+      if (width == 12) {
+        const int sjis = ShiftJisOf(static_cast<uint32_t>(codes[i]));
+        ASSERT_GE(sjis, 0x8140) << codes[i];
+        expected = binary.substr(static_cast<std::size_t>(sjis - 0x8140) * 24, 24);
+      } else {
+        ASSERT_EQ(width, 6);
+        const long single = codes[i] < 0x80 ? codes[i] : codes[i] - 0xFF61 + 0xA1;
+        for (long b = 0; b < 12; ++b) {
+          expected += static_cast<char>(fonts[static_cast<std::size_t>((single - 32) * 12 + b)]);
+        }
+      }
+      for (long b = 0; b < width * 2; ++b) {
+        const auto byte = static_cast<uint8_t>(expected[static_cast<std::size_t>(b)]);
+        ASSERT_EQ(glyphs[static_cast<std::size_t>(starts[i] * 2 + b)],
+                  msbTop ? byte : Reversed(byte))
+            << std::hex << "U+" << codes[i] << " byte " << b;
+      }
+    }
+  }
+}
+
+TEST(CliSubset, HeadersCompileForTheAtmega328pTwoInOneProgram) {
+  TempFolder folder;
+  ASSERT_EQ(RunSubset(folder, {CliDataPath("subset-sketch.ino"), folder / "one.h"}).run.exitCode,
+            0);
+  RunSubset(folder, {"--name", "two", CliDataPath("subset-sample.txt"), folder / "font2.h"});
+  WriteFileBytes(folder / "program.c",
+                 "#include \"fontrel.h\"\n#include \"one.h\"\n"
+                 "#include \"font2.h\"\n"
+                 "uint8_t buffer[1024];\n"
+                 "int main(void) {\n"
+                 "  const fontrel_panel panel = {buffer, 128, 64};\n"
+                 "  const fontrel_subset a = FONTREL_SUBSET(one);\n"
+                 "  const fontrel_subset b = FONTREL_SUBSET(two);\n"
+                 "  fontrel_subset_draw_utf8(&panel, &a, 0, 0, \"x\", 1, 0);\n"
+                 "  fontrel_subset_draw_utf8(&panel, &b, 0, 12, \"x\", 1, 0);\n"
+                 "  return 0;\n}\n");
+  std::string command =
+      std::string(FONTREL_AVR_GCC) + " -mmcu=atmega328p -Os -std=c99 -Wall -Werror -I" +
+      FONTREL_FIRMWARE_SOURCE_DIR + " -I" + folder.Path() + " " + folder / "program.c";
+  for (const char *source : {"fontrel_decode.c", "fontrel_draw.c", "fontrel_subset.c",
+                             "fontrel_text.c", "fontrel_classic.c"}) {
+    command += std::string(" ") + FONTREL_FIRMWARE_SOURCE_DIR + "/" + source;
+  }
+  command += " -o " + folder / "program.elf" + " 2>" + folder / "errors.txt";
+  EXPECT_EQ(std::system(command.c_str()), 0) << ReadFileBytes(folder / "errors.txt");
+  // The header alone, as its own translation unit.
+  const std::string alone = std::string(FONTREL_AVR_GCC) +
+                            " -mmcu=atmega328p -Wall -Werror -x c -c " + folder / "one.h" + " -o " +
+                            folder / "one.o" + " 2>" + folder / "errors.txt";
+  EXPECT_EQ(std::system(alone.c_str()), 0) << ReadFileBytes(folder / "errors.txt");
+}
+
+TEST(CliSubset, WrongCommandLinesAndInputs) {
+  TempFolder folder;
+  WriteFileBytes(folder / "bad.txt", "ok\n\xE4\xBA\n");
+  const std::string k12 = TestFontPath("shnmk12.bdf");
+  const struct {
+    std::vector<std::string> args;
+    int exitCode;
+    std::string err;
+  } cases[] = {
+      {{"subset", "a.txt", "out.h"}, 2, "fontrel-cli: subset: --font is required\n"},
+      {{"subset", "--font", k12, "out.h"},
+       2,
+       "fontrel-cli: subset: FILES: At least 2 required but received 1\n"},
+      {{"subset", "--font", k12, "--name", "9x", "a.txt", "out.h"},
+       2,
+       "fontrel-cli: subset: --name: '9x' is no C name (letters, digits, _; no digit first)\n"},
+      {{"subset", "--font", k12, "a.txt", "12dot.h"}, 2, "fontrel-cli: subset: '12dot'"},
+      {{"subset", "--font", k12, folder / "bad.txt", "out.h"},
+       1,
+       "fontrel-cli: " + folder / "bad.txt" + ": line 2: not UTF-8\n"},
+      {{"subset", "--font", k12, folder / "none.txt", "out.h"},
+       1,
+       "fontrel-cli: " + folder / "none.txt" + ": cannot open: No such file or directory\n"},
+      {{"subset", "--font", k12, "--font", TestFontPath("shnm6x12r.bdf"), "--font",
+        CliDataPath("odd-glyphs.bdf"), folder / "bad.txt", "out.h"},
+       1,
+       "fontrel-cli: " + CliDataPath("odd-glyphs.bdf") + ":89: glyph 2121 has more bitmap rows"},
+  };
+  for (const auto &c : cases) {
+    const CliResult result = RunCli(c.args, folder.Path());
+    EXPECT_EQ(result.exitCode, c.exitCode) << c.args.back() << result.err;
+    EXPECT_EQ(result.err.compare(0, c.err.size(), c.err), 0) << result.err;
+  }
+  EXPECT_FALSE(std::ifstream(folder / "out.h").good());
+}
+
+} // namespace
