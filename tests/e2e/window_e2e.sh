@@ -22,57 +22,11 @@ for tool in xdotool import convert; do
 done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/fontrel-e2e-XXXXXX")
-xvfb_pid=
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  if [ -n "${DISPLAY:-}" ]; then
-    echo "visible windows:"
-    for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
-      echo "  $id $(xdotool getwindowname "$id")"
-    done
-    if [ -n "${FONTREL_E2E_FAILURE_SCREEN:-}" ]; then
-      import -window root "$FONTREL_E2E_FAILURE_SCREEN" || true
-    fi
-  fi
-  exit 1
-}
-
-# Polls a command until it succeeds, for at most $1 tenths of a second.
-wait_for() {
-  local tenths=$1
-  shift
-  for ((i = 0; i < tenths; i++)); do
-    if "$@"; then
-      return 0
-    fi
-    sleep 0.1
-  done
-  return 1
-}
+# shellcheck source=x_session.sh
+source "$(dirname "$(realpath "$0")")/x_session.sh"
 
 # --- an X server of our own on a free display ---------------------------------------------------
-for attempt in 1 2 3 4 5; do
-  display=$((97 + RANDOM % 400))
-  [ -e "/tmp/.X${display}-lock" ] && continue
-  Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  if wait_for 100 test -S "/tmp/.X11-unix/X$display" && kill -0 "$xvfb_pid" 2>/dev/null; then
-    break
-  fi
-  kill "$xvfb_pid" 2>/dev/null || true
-  xvfb_pid=
-done
-[ -n "$xvfb_pid" ] || fail "no X server could be started"
-export DISPLAY=":$display"
-export QT_QPA_PLATFORM=xcb
+start_x 1024x768x24
 
 # --- start the tool from a folder of its own, so its profile file lands there -------------------
 cp "$fontrel" "$work/fontrel"
@@ -98,26 +52,6 @@ click_control() { # x y width height (dialog units)
   xdotool windowfocus --sync "$main"
   # shellcheck disable=SC2086
   xdotool mousemove --window "$main" $position click 1
-}
-
-# The visible window besides the main one, once it shows.
-other_window() {
-  local id
-  for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
-    [ "$id" != "$main" ] && echo "$id" && return 0
-  done
-  return 1
-}
-
-answer_file_dialog() { # path
-  local dialog
-  wait_for 100 other_window >/dev/null || fail "no file dialog"
-  dialog=$(other_window)
-  xdotool windowfocus --sync "$dialog"
-  xdotool type --delay 5 "$1"
-  xdotool key Return
-  wait_for 100 bash -c "! xdotool search --onlyvisible --name '.' | grep -qx '$dialog'" ||
-    fail "the file dialog stayed open"
 }
 
 # --- Open BDF file... ---------------------------------------------------------------------------
