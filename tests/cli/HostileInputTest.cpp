@@ -18,9 +18,14 @@ namespace {
 
 const std::string kPrecious = "bytes that must survive\n";
 
-// Whatever the input, the reading keeps a few blocks of the file: the tool takes about 4 MB, and
-// 12 MB under the sanitizers.
-constexpr long kMaxResidentKb = 64 * 1024;
+// Whatever the input, the reading keeps a few blocks of the file: on top of what the tool takes
+// to start (about 3 MB, and some 60 MB under the sanitizers), a 50 MB input may cost 64 MB at most.
+constexpr long kMaxReadingKb = 64 * 1024;
+
+long StartUpResidentKb() {
+  static const long startUp = RunCli({"--version"}, ".").maxResidentKb;
+  return startUp;
+}
 
 struct FileCloser {
   void operator()(std::FILE *file) const { std::fclose(file); }
@@ -132,7 +137,7 @@ TEST_P(HostileContentTest, EveryCommandGivesADefinedResultInBoundedMemory) {
     const CliResult run = RunCli(args, folder.Path());
 
     ASSERT_NE(run.exitCode, -1) << "signal " << run.signal << "\n" << run.err;
-    EXPECT_LT(run.maxResidentKb, kMaxResidentKb);
+    EXPECT_LT(run.maxResidentKb, StartUpResidentKb() + kMaxReadingKb);
     EXPECT_EQ(folder.Names(), namesBefore); // no temporary file left behind
     const std::string result = writesFile ? ReadFileBytes(folder / command.output) : run.out;
     if (run.exitCode == 0) {
