@@ -33,3 +33,13 @@ void AddCodesOption(CLI::App &command, CodeReading &codes) {
           },
           "", "code reading"));
 }
+
+void AddFontOptions(CLI::App &command, std::vector<std::string> &fonts, CodeReading &codes) {
+  command
+      .add_option("--font", fonts,
+                  "a BDF font of the glyphs, given once for each font; a character comes from the "
+                  "first that has it")
+      ->type_name("FONT.bdf")
+      ->required();
+  AddCodesOption(command, codes);
+}

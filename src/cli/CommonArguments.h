@@ -5,10 +5,14 @@
 #include <CLI/CLI.hpp>
 
 #include <string>
+#include <vector>
 
 // The operands and options several commands share, worded alike in every command's help.
 
 void AddFontOperand(CLI::App &command, std::string &font);
+
+// --font, given once or more, and --codes: the fonts of subset and render.
+void AddFontOptions(CLI::App &command, std::vector<std::string> &fonts, CodeReading &codes);
 
 // name: as the usage line shows it ("OUT.h"); what: the file it is ("the header").
 void AddOutputOperand(CLI::App &command, std::string &output, const char *name, const char *what);

@@ -198,13 +198,7 @@ std::string CheckText(const std::string &text) {
 
 std::function<int()> DefineRender(CLI::App &command) {
   auto arguments = std::make_shared<RenderArguments>();
-  command
-      .add_option("--font", arguments->fonts,
-                  "a BDF font of the glyphs, given once for each font; a character comes from the "
-                  "first that has it")
-      ->type_name("FONT.bdf")
-      ->required();
-  AddCodesOption(command, arguments->codes);
+  AddFontOptions(command, arguments->fonts, arguments->codes);
   command
       .add_option("--table", arguments->table,
                   "the Unicode mapping: the JIS X 0208 mapping text or a table written by `table` "

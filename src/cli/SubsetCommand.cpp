@@ -107,13 +107,7 @@ std::string CheckName(const std::string &name) {
 
 std::function<int()> DefineSubset(CLI::App &command) {
   auto arguments = std::make_shared<SubsetArguments>();
-  command
-      .add_option("--font", arguments->fonts,
-                  "a BDF font of the glyphs, given once for each font; a character comes from the "
-                  "first that has it")
-      ->type_name("FONT.bdf")
-      ->required();
-  AddCodesOption(command, arguments->codes);
+  AddFontOptions(command, arguments->fonts, arguments->codes);
   command
       .add_option("--name", arguments->name,
                   "the beginning of the header's C names (OUT's name without its extension if not "
