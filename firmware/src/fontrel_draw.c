@@ -2,20 +2,111 @@
 #include "fontrel.h"
 #include "fontrel_bits.h"
 
-/* The column loop is kept a function of its own: inlined into its caller, it runs out of
-   registers on AVR and runs at half speed. */
+/* The most page rows a glyph's bands cover: one more than its pages. */
+#define FONTREL_MAX_ROWS ((FONTREL_MAX_HEIGHT + 7) / 8 + 1)
+
+/* How a glyph's bands are drawn: where its bytes are, whether its ink darkens, and whether each
+   band lies on one page row (an aligned y). */
+enum { FROM_RAM = 1, CLEARS = 2, ALIGNED = 4 };
+
+#if defined(__AVR__) && !FONTREL_BIT_ORDER_MSB_TOP
+/* A column byte (ink) onto both rows: shifted by the factor, the parts (after `then`) combined
+   with the row bytes by `op`; then counted. */
+#define FONTREL_AVR_BOTH_ROWS(then, op)                                                            \
+  "mul %[ink], %[factor]\n\t" then "ld %[byte], Y\n\t" op " %[byte], r0\n\t"                       \
+  "st Y+, %[byte]\n\t"                                                                             \
+  "ld %[byte], X\n\t" op " %[byte], r1\n\t"                                                        \
+  "st X+, %[byte]\n\t"                                                                             \
+  "dec %[n]\n\t"
+
+/* `bands` bands of `count` column bytes from `source` on (the next band `skip` bytes past where
+   one ends), band b onto page rows rows[b] (its top part) and rows[b + 1] (the rest, when it
+   straddles two pages). By hand: avr-gcc spends a fifth more on each column byte, and one loop
+   for each way a band is drawn would take each its own copy of the rest. Lit text from flash,
+   the hot path, costs 18 cycles a column byte, 11 aligned. Inlined, so that no call makes the
+   caller save registers; the caller keeps a frame (its rows and off-panel bytes), so Y is its
+   frame pointer, never an operand, and is saved here. */
+__attribute__((always_inline)) static inline void draw_bands(uint8_t *const *rows,
+                                                             const uint8_t *source, uint8_t bands,
+                                                             uint8_t count, uint8_t skip,
+                                                             fontrel_factor factor, uint8_t how) {
+  uint8_t *lower;
+  uint8_t ink;
+  uint8_t byte;
+  uint8_t n;
+  /* clang-format off */
+  __asm__ volatile(
+      /* Y is the upper row, X the lower row, Z the glyph's bytes. */
+      "push r28\n\t"
+      "push r29\n"
+      "1: movw r26, %[rows]\n\t"
+      "ld r28, X+\n\t"
+      "ld r29, X+\n\t"
+      "movw %[rows], r26\n\t"
+      "ld __tmp_reg__, X+\n\t"
+      "ld r27, X\n\t"
+      "mov r26, __tmp_reg__\n\t"
+      "mov %[n], %[count]\n\t"
+      "sbrc %[how], 1\n\t"
+      "rjmp 5f\n\t"
+      "sbrc %[how], 0\n\t"
+      "rjmp 4f\n\t"
+      "sbrc %[how], 2\n\t"
+      "rjmp 3f\n"
+      /* Lit from flash. */
+      "2: lpm %[ink], Z+\n\t"
+      FONTREL_AVR_BOTH_ROWS("", "or")
+      "brne 2b\n\t"
+      "rjmp 8f\n"
+      /* Lit from flash, aligned: one row. */
+      "3: lpm %[ink], Z+\n\t"
+      "ld %[byte], Y\n\t"
+      "or %[byte], %[ink]\n\t"
+      "st Y+, %[byte]\n\t"
+      "dec %[n]\n\t"
+      "brne 3b\n\t"
+      "rjmp 8f\n"
+      /* Lit from RAM. */
+      "4: ld %[ink], Z+\n\t"
+      FONTREL_AVR_BOTH_ROWS("", "or")
+      "brne 4b\n\t"
+      "rjmp 8f\n"
+      /* Darkened, from flash or RAM: the parts' complements and-ed. */
+      "5: sbrc %[how], 0\n\t"
+      "rjmp 6f\n\t"
+      "lpm %[ink], Z+\n\t"
+      "rjmp 7f\n"
+      "6: ld %[ink], Z+\n"
+      "7: "
+      FONTREL_AVR_BOTH_ROWS("com r0\n\tcom r1\n\t", "and")
+      "brne 5b\n"
+      /* The band done: on to the next. */
+      "8: clr r1\n\t"
+      "add r30, %[skip]\n\t"
+      "adc r31, r1\n\t"
+      "dec %[bands]\n\t"
+      "brne 1b\n\t"
+      "pop r29\n\t"
+      "pop r28"
+      : [rows] "+r"(rows), "+z"(source), [bands] "+r"(bands), [ink] "=&r"(ink),
+        [byte] "=&r"(byte), [n] "=&r"(n), "=&x"(lower)
+      : [count] "r"(count), [skip] "r"(skip), [factor] "r"(factor), [how] "r"(how)
+      : "r0", "memory");
+  /* clang-format on */
+}
+#else
 #if defined(__GNUC__)
 #define FONTREL_NOINLINE __attribute__((noinline))
 #else
 #define FONTREL_NOINLINE
 #endif
-
-/* One band of a glyph: n column bytes onto two page rows, the band's top part onto `upper`, the
-   rest (when it straddles two pages) onto `lower`. One loop for each source and mode: on AVR a
-   test inside the loop would cost a fifth of its time. */
+/* One band: n column bytes onto two page rows, its top part onto `upper`, the rest onto `lower`.
+   One loop for each source and mode: on AVR a test inside the loop would cost a fifth of its
+   time. Kept functions of their own: inlined into their caller, they run out of registers on
+   AVR and run at half speed. */
 #define FONTREL_BAND_LOOP(name, LOAD, PUT)                                                         \
-  FONTREL_NOINLINE static void name(uint8_t *upper, uint8_t *lower, const uint8_t *source,         \
-                                    uint8_t n, fontrel_factor factor) {                            \
+  FONTREL_NOINLINE static const uint8_t *name(                                                     \
+      uint8_t *upper, uint8_t *lower, const uint8_t *source, uint8_t n, fontrel_factor factor) {   \
     do {                                                                                           \
       const uint16_t product = (uint16_t)(LOAD(source) * factor);                                  \
       *upper = (uint8_t)(*upper PUT FONTREL_UPPER_PART(product));                                  \
@@ -23,98 +114,83 @@
       *lower = (uint8_t)(*lower PUT FONTREL_LOWER_PART(product));                                  \
       ++lower;                                                                                     \
     } while (--n);                                                                                 \
+    return source;                                                                                 \
   }
 #define FONTREL_FROM_PROGRAM(source) fontrel_pgm_next(&(source))
 #define FONTREL_FROM_RAM(source) (*(source)++)
 /* `set` lights ink, `clear` darkens it. */
 #define FONTREL_SET_INK |
 #define FONTREL_CLEAR_INK &~
-#if defined(__AVR__) && !FONTREL_BIT_ORDER_MSB_TOP
-/* Text from flash is the hot path: 18 cycles a column byte by hand against avr-gcc's 22. */
-FONTREL_NOINLINE static void set_from_program(uint8_t *upper, uint8_t *lower, const uint8_t *source,
-                                              uint8_t n, fontrel_factor factor) {
-  uint8_t ink;
-  uint8_t byte;
-  __asm__ volatile("1: lpm %[ink], Z+\n\t"
-                   "mul %[ink], %[factor]\n\t"
-                   "ld %[byte], X\n\t"
-                   "or %[byte], r0\n\t"
-                   "st X+, %[byte]\n\t"
-                   "ld %[byte], Y\n\t"
-                   "or %[byte], r1\n\t"
-                   "st Y+, %[byte]\n\t"
-                   "dec %[n]\n\t"
-                   "brne 1b\n\t"
-                   "clr r1"
-                   : [ink] "=&r"(ink), [byte] "=&r"(byte), [n] "+r"(n), "+x"(upper), "+y"(lower),
-                     "+z"(source)
-                   : [factor] "r"(factor)
-                   : "r0", "memory");
-}
-#else
 FONTREL_BAND_LOOP(set_from_program, FONTREL_FROM_PROGRAM, FONTREL_SET_INK)
-#endif
 FONTREL_BAND_LOOP(clear_from_program, FONTREL_FROM_PROGRAM, FONTREL_CLEAR_INK)
 FONTREL_BAND_LOOP(set_from_ram, FONTREL_FROM_RAM, FONTREL_SET_INK)
 FONTREL_BAND_LOOP(clear_from_ram, FONTREL_FROM_RAM, FONTREL_CLEAR_INK)
 
-typedef void (*band_fn)(uint8_t *upper, uint8_t *lower, const uint8_t *source, uint8_t n,
-                        fontrel_factor factor);
+typedef const uint8_t *(*band_fn)(uint8_t *upper, uint8_t *lower, const uint8_t *source, uint8_t n,
+                                  fontrel_factor factor);
+
+/* `bands` bands of `count` column bytes from `source` on (the next band `skip` bytes past where
+   one ends), band b onto page rows rows[b] (its top part) and rows[b + 1] (the rest, when it
+   straddles two pages). Aligned, a band's lower part is empty: written onto its upper row, it
+   changes nothing. */
+static void draw_bands(uint8_t *const *rows, const uint8_t *source, uint8_t bands, uint8_t count,
+                       uint8_t skip, fontrel_factor factor, uint8_t how) {
+  const band_fn band = how & FROM_RAM ? how & CLEARS ? clear_from_ram : set_from_ram
+                       : how & CLEARS ? clear_from_program
+                                      : set_from_program;
+  for (; bands; --bands, ++rows)
+    source = band(rows[0], how & ALIGNED ? rows[0] : rows[1], source, count, factor) + skip;
+}
+#endif
 
 uint8_t fontrel_draw_glyph(const fontrel_panel *panel, int16_t x, int16_t y,
                            const fontrel_glyph *glyph, uint8_t mode) {
   const uint8_t width = glyph->width;
-  const int16_t panel_width = panel->width;
-  /* Floor division by 8 that holds for negative y too. */
-  const uint8_t shift = (uint8_t)((uint16_t)y & 7u);
-  int16_t page = (int16_t)((y - shift) / 8);
-  int16_t pages_below;
-  band_fn band;
+  const uint8_t shift = (uint8_t)((uint8_t)y & 7u);
   const uint8_t *source = glyph->bits;
-  uint8_t *row;
-  /* Where the part of a band that falls off the panel goes. */
-  uint8_t off_panel[FONTREL_MAX_HEIGHT];
-  uint8_t first = 0;
   uint8_t count = width;
-  uint8_t pages = glyph->pages;
+  uint8_t bands = glyph->pages;
+  uint8_t *rows[FONTREL_MAX_ROWS];
+  uint8_t **at = rows;
+  /* Where the parts of bands that fall off the panel go. */
+  uint8_t off_panel[FONTREL_MAX_HEIGHT];
+  uint8_t *row;
+  /* The top pixel row of each page row the glyph covers (those above the panel wrap round to
+     past its end), and where the panel's page rows end. */
+  uint16_t top = (uint16_t)y & ~7u;
+  const uint16_t bottom = (uint16_t)panel->height & ~7u;
 
-  if (width == 0 || panel_width <= 0 || panel->height < 8 || x >= panel_width ||
-      x <= -(int16_t)width)
+  if (bands >= FONTREL_MAX_ROWS)
+    bands = FONTREL_MAX_ROWS - 1;
+  if (bands == 0 || width == 0 || y >= panel->height || y < -8 * (int16_t)bands)
     return width;
   if (x < 0) {
-    first = (uint8_t)-x;
-    count = (uint8_t)(count - first);
+    if (x <= -(int16_t)width)
+      return width;
+    source += (uint8_t)-x;
+    count = (uint8_t)(width + x);
+    x = 0;
   }
-  if (x > panel_width - width)
-    count = (uint8_t)(panel_width - x - first);
+  if (x >= panel->width)
+    return width;
+  if (panel->width - x < count)
+    count = (uint8_t)(panel->width - x);
   if (count > FONTREL_MAX_HEIGHT)
     count = FONTREL_MAX_HEIGHT;
-  /* Pages from the glyph's first to the panel's last; bands that start below it are not drawn. */
-  pages_below = (int16_t)(panel->height / 8 - page);
-  if (pages_below <= 0 || page < -(int16_t)pages)
-    return width;
-  if (pages_below < pages)
-    pages = (uint8_t)pages_below;
-  if (glyph->in_program_memory)
-    band = mode == FONTREL_CLEAR ? clear_from_program : set_from_program;
-  else
-    band = mode == FONTREL_CLEAR ? clear_from_ram : set_from_ram;
-  source += first;
-  row = panel->bytes + (uint16_t)(x + first);
-  if (page > 0)
-    row += (uint16_t)page * (uint16_t)panel_width;
-  for (; pages; --pages, ++page, --pages_below, source += width) {
-    uint8_t *const upper = page >= 0 ? row : off_panel;
-    uint8_t *lower = off_panel;
-    if (page >= 0)
-      row += panel_width;
-    /* Aligned, a band's lower part is empty: written onto its upper row, it changes nothing. */
-    if (shift == 0)
-      lower = upper;
-    else if (pages_below > 1 && page >= -1)
-      lower = row;
-    band(upper, lower, source, count, FONTREL_FACTOR(shift));
-  }
+  row = panel->bytes + (uint16_t)x;
+  if (y > 0)
+    row += top / 8 * (uint16_t)panel->width;
+  do {
+    *at = off_panel;
+    if (top < bottom) {
+      *at = row;
+      row += panel->width;
+    }
+    top = (uint16_t)(top + 8);
+  } while (at++ != rows + bands);
+  draw_bands(rows, source, bands, count, (uint8_t)(width - count), FONTREL_FACTOR(shift),
+             (uint8_t)((glyph->in_program_memory ? 0 : FROM_RAM) |
+                       (mode == FONTREL_CLEAR ? CLEARS : 0) | (shift ? 0 : ALIGNED)));
   return width;
 }
 

@@ -46,7 +46,8 @@ static const char bench_sjis[] = {(char)0x82, (char)0xA0, (char)0x82, (char)0xA2
 #define LENGTH(text) ((uint16_t)(sizeof(text) - 1))
 
 void scene_prepare(uint8_t scene, uint8_t *buffer) {
-  const uint8_t paper = scene == SCENE_SUBSET_CLIPPED ? 0xFF : 0x00;
+  const uint8_t paper =
+      scene == SCENE_SUBSET_CLIPPED || scene == SCENE_CLASSIC_CLIPPED ? 0xFF : 0x00;
   uint16_t i;
   for (i = 0; i < SCENE_BYTES; ++i)
     buffer[i] = paper;
@@ -81,6 +82,14 @@ void scene_draw(uint8_t scene, uint8_t *buffer) {
   case SCENE_BENCH_SUBSET_Y3:
     fontrel_subset_draw_utf8(&panel, &subset, 0, scene == SCENE_BENCH_SUBSET_Y0 ? 0 : 3, bench_text,
                              LENGTH(bench_text), FONTREL_SET);
+    break;
+  case SCENE_CLASSIC_CLIPPED:
+    fontrel_classic_draw_sjis(&panel, &classic, -7, -5, sjis_text, sizeof sjis_text, FONTREL_CLEAR);
+    fontrel_classic_draw_sjis(&panel, &classic, 100, 54, bench_sjis, sizeof bench_sjis,
+                              FONTREL_CLEAR);
+    /* The box, from RAM like the classic glyphs: U+2603 is in neither part. */
+    fontrel_classic_draw_utf8(&panel, &classic, 122, 30, scene_snowman, sizeof scene_snowman,
+                              FONTREL_CLEAR);
     break;
   case SCENE_BENCH_CLASSIC_Y0:
   case SCENE_BENCH_CLASSIC_Y3:
