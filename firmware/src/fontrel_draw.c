@@ -85,8 +85,9 @@ __attribute__((always_inline)) static inline void draw_bands(uint8_t *const *row
       "add r30, %[skip]\n\t"
       "adc r31, r1\n\t"
       "dec %[bands]\n\t"
-      "brne 1b\n\t"
-      "pop r29\n\t"
+      "breq 9f\n\t"
+      "rjmp 1b\n"
+      "9: pop r29\n\t"
       "pop r28"
       : [rows] "+r"(rows), "+z"(source), [bands] "+r"(bands), [ink] "=&r"(ink),
         [byte] "=&r"(byte), [n] "=&r"(n), "=&x"(lower)
