@@ -5,9 +5,8 @@
 /* The most page rows a glyph's bands cover: one more than its pages. */
 #define FONTREL_MAX_ROWS ((FONTREL_MAX_HEIGHT + 7) / 8 + 1)
 
-/* How a glyph's bands are drawn: where its bytes are, whether its ink darkens, and whether each
-   band lies on one page row (an aligned y). */
-enum { FROM_RAM = 1, CLEARS = 2, ALIGNED = 4 };
+/* How a glyph's bands are drawn: where its bytes are, and whether its ink darkens. */
+enum { FROM_RAM = 1, CLEARS = 2 };
 
 #if defined(__AVR__) && !FONTREL_BIT_ORDER_MSB_TOP
 /* A column byte (ink) onto both rows: shifted by the factor, the parts (after `then`) combined
@@ -21,7 +20,7 @@ enum { FROM_RAM = 1, CLEARS = 2, ALIGNED = 4 };
 
 /* `bands` bands of `count` column bytes from `source` on (the next band `skip` bytes past where
    one ends), band b onto page rows rows[b] (its top part) and rows[b + 1] (the rest, when it
-   straddles two pages). By hand: avr-gcc spends a fifth more on each column byte, and one loop
+   straddles two pages, moved down by `shift` rows). By hand: avr-gcc spends a fifth more on each column byte, and one loop
    for each way a band is drawn would take each its own copy of the rest. Lit text from flash,
    the hot path, costs 18 cycles a column byte, 11 aligned. Inlined, so that no call makes the
    caller save registers; the caller keeps a frame (its rows and off-panel bytes), so Y is its
@@ -29,13 +28,22 @@ enum { FROM_RAM = 1, CLEARS = 2, ALIGNED = 4 };
 __attribute__((always_inline)) static inline void draw_bands(uint8_t *const *rows,
                                                              const uint8_t *source, uint8_t bands,
                                                              uint8_t count, uint8_t skip,
-                                                             fontrel_factor factor, uint8_t how) {
+                                                             uint8_t shift, uint8_t how) {
   uint8_t *lower;
+  uint8_t factor;
   uint8_t ink;
   uint8_t byte;
   uint8_t n;
   /* clang-format off */
   __asm__ volatile(
+      /* The factor that moves a byte down by `shift` rows: 1 << shift. */
+      "ldi %[factor], 1\n\t"
+      "sbrc %[shift], 1\n\t"
+      "ldi %[factor], 4\n\t"
+      "sbrc %[shift], 2\n\t"
+      "swap %[factor]\n\t"
+      "sbrc %[shift], 0\n\t"
+      "lsl %[factor]\n\t"
       /* Y is the upper row, X the lower row, Z the glyph's bytes. */
       "push r28\n\t"
       "push r29\n"
@@ -51,8 +59,8 @@ __attribute__((always_inline)) static inline void draw_bands(uint8_t *const *row
       "rjmp 5f\n\t"
       "sbrc %[how], 0\n\t"
       "rjmp 4f\n\t"
-      "sbrc %[how], 2\n\t"
-      "rjmp 3f\n"
+      "cpi %[factor], 1\n\t"
+      "breq 3f\n"
       /* Lit from flash. */
       "2: lpm %[ink], Z+\n\t"
       FONTREL_AVR_BOTH_ROWS("", "or")
@@ -90,8 +98,8 @@ __attribute__((always_inline)) static inline void draw_bands(uint8_t *const *row
       "9: pop r29\n\t"
       "pop r28"
       : [rows] "+r"(rows), "+z"(source), [bands] "+r"(bands), [ink] "=&r"(ink),
-        [byte] "=&r"(byte), [n] "=&r"(n), "=&x"(lower)
-      : [count] "r"(count), [skip] "r"(skip), [factor] "r"(factor), [how] "r"(how)
+        [byte] "=&r"(byte), [n] "=&r"(n), "=&x"(lower), [factor] "=&d"(factor)
+      : [count] "r"(count), [skip] "r"(skip), [shift] "r"(shift), [how] "r"(how)
       : "r0", "memory");
   /* clang-format on */
 }
@@ -135,19 +143,19 @@ typedef const uint8_t *(*band_fn)(uint8_t *upper, uint8_t *lower, const uint8_t 
    straddles two pages). Aligned, a band's lower part is empty: written onto its upper row, it
    changes nothing. */
 static void draw_bands(uint8_t *const *rows, const uint8_t *source, uint8_t bands, uint8_t count,
-                       uint8_t skip, fontrel_factor factor, uint8_t how) {
+                       uint8_t skip, uint8_t shift, uint8_t how) {
+  const fontrel_factor factor = FONTREL_FACTOR(shift);
   const band_fn band = how & FROM_RAM ? how & CLEARS ? clear_from_ram : set_from_ram
                        : how & CLEARS ? clear_from_program
                                       : set_from_program;
   for (; bands; --bands, ++rows)
-    source = band(rows[0], how & ALIGNED ? rows[0] : rows[1], source, count, factor) + skip;
+    source = band(rows[0], shift ? rows[1] : rows[0], source, count, factor) + skip;
 }
 #endif
 
 uint8_t fontrel_draw_glyph(const fontrel_panel *panel, int16_t x, int16_t y,
                            const fontrel_glyph *glyph, uint8_t mode) {
   const uint8_t width = glyph->width;
-  const uint8_t shift = (uint8_t)((uint8_t)y & 7u);
   const uint8_t *source = glyph->bits;
   uint8_t count = width;
   uint8_t bands = glyph->pages;
@@ -189,16 +197,16 @@ uint8_t fontrel_draw_glyph(const fontrel_panel *panel, int16_t x, int16_t y,
     }
     top = (uint16_t)(top + 8);
   } while (at++ != rows + bands);
-  draw_bands(rows, source, bands, count, (uint8_t)(width - count), FONTREL_FACTOR(shift),
+  draw_bands(rows, source, bands, count, (uint8_t)(width - count), (uint8_t)((uint8_t)y & 7u),
              (uint8_t)((glyph->in_program_memory ? 0 : FROM_RAM) |
-                       (mode == FONTREL_CLEAR ? CLEARS : 0) | (shift ? 0 : ALIGNED)));
+                       (mode == FONTREL_CLEAR ? CLEARS : 0)));
   return width;
 }
 
 void fontrel_missing_glyph(fontrel_glyph *glyph, uint8_t size) {
   uint8_t *column = glyph->buffer;
-  uint8_t page;
-  uint8_t c;
+  /* The first row of each page. */
+  uint8_t top;
 
   if (size > FONTREL_MAX_HEIGHT)
     size = FONTREL_MAX_HEIGHT;
@@ -208,18 +216,21 @@ void fontrel_missing_glyph(fontrel_glyph *glyph, uint8_t size) {
   glyph->in_program_memory = 0;
   /* The outline of columns and rows 1 to size - 2: a margin of one pixel keeps boxes side by
      side apart. Each page has two kinds of column: the sides and those across. */
-  for (page = 0; page < glyph->pages; ++page) {
+  for (top = 0; top < size; top = (uint8_t)(top + 8), column += size) {
     uint8_t side = 0;
     uint8_t across = 0;
     uint8_t r;
     for (r = 0; r < 8; ++r) {
-      const uint8_t row = (uint8_t)(page * 8 + r);
+      const uint8_t row = (uint8_t)(top + r);
       if (row >= 1 && row + 2 <= size)
         side |= FONTREL_ROW_BIT(r);
       if (row == 1 || row + 2 == size)
         across |= FONTREL_ROW_BIT(r);
     }
-    for (c = 0; c < size; ++c)
-      *column++ = c == 0 || c + 1 == size ? 0 : c == 1 || c + 2 == size ? side : across;
+    for (r = 0; r < size; ++r)
+      column[r] = across;
+    if (size >= 3)
+      column[1] = column[size - 2] = side;
+    column[0] = column[size - 1] = 0;
   }
 }

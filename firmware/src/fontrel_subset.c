@@ -2,8 +2,8 @@
 #include "fontrel.h"
 
 uint8_t fontrel_subset_find(const fontrel_subset *font, uint16_t code, fontrel_glyph *glyph) {
-  const uint16_t *at = font->codes;
-  const uint16_t *starts;
+  const uint16_t *const codes = font->codes;
+  const uint16_t *at = codes;
   uint16_t n = font->count;
   uint16_t index;
   uint16_t start;
@@ -20,11 +20,11 @@ uint8_t fontrel_subset_find(const fontrel_subset *font, uint16_t code, fontrel_g
   }
   if (FONTREL_PGM_WORD(at) != code)
     return 0;
-  index = (uint16_t)(at - font->codes);
-  starts = font->starts + index;
-  start = FONTREL_PGM_WORD(starts);
-  pages = (uint8_t)((font->height + 7) >> 3);
-  glyph->width = (uint8_t)(FONTREL_PGM_WORD(starts + 1) - start);
+  index = (uint16_t)(at - codes);
+  at = font->starts + index;
+  start = FONTREL_PGM_WORD(at);
+  glyph->width = (uint8_t)(FONTREL_PGM_WORD(at + 1) - start);
+  pages = (uint8_t)((uint8_t)(font->height + 7u) >> 3);
   glyph->pages = pages;
   glyph->in_program_memory = 1;
   /* Each array begins with the first column of its first glyph. */
