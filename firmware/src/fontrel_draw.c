@@ -2,12 +2,20 @@
 #include "fontrel.h"
 #include "fontrel_bits.h"
 
-/* The most page rows a glyph's bands cover: one more than its pages. */
-#define FONTREL_MAX_ROWS ((FONTREL_MAX_HEIGHT + 7) / 8 + 1)
+#if defined(__GNUC__)
+#define FONTREL_NOINLINE __attribute__((noinline))
+#else
+#define FONTREL_NOINLINE
+#endif
 
-/* How a glyph's bands are drawn: where its bytes are, and whether its ink darkens. */
-enum { FROM_RAM = 1, CLEARS = 2 };
+/* How a glyph's bands are drawn: where its bytes are, whether its ink darkens, and (bits 2 to 4)
+   how many rows they move down. */
+enum { FROM_RAM = 1, CLEARS = 2, SHIFT = 4 };
 
+/* `bands` bands of `count` column bytes from `source` on (the next band `skip` bytes past where
+   one ends), drawn as `how` says: band b's top part onto upper + b * step, the rest (when
+   it straddles two pages) onto lower + b * step. Aligned (moved down by no rows), every band lies
+   on its upper row and `lower` is not used. */
 #if defined(__AVR__) && !FONTREL_BIT_ORDER_MSB_TOP
 /* A column byte (ink) onto both rows: shifted by the factor, the parts (after `then`) combined
    with the row bytes by `op`; then counted. */
@@ -18,43 +26,30 @@ enum { FROM_RAM = 1, CLEARS = 2 };
   "st X+, %[byte]\n\t"                                                                             \
   "dec %[n]\n\t"
 
-/* `bands` bands of `count` column bytes from `source` on (the next band `skip` bytes past where
-   one ends), band b onto page rows rows[b] (its top part) and rows[b + 1] (the rest, when it
-   straddles two pages, moved down by `shift` rows). By hand: avr-gcc spends a fifth more on each column byte, and one loop
-   for each way a band is drawn would take each its own copy of the rest. Lit text from flash,
-   the hot path, costs 18 cycles a column byte, 11 aligned. Inlined, so that no call makes the
-   caller save registers; the caller keeps a frame (its rows and off-panel bytes), so Y is its
-   frame pointer, never an operand, and is saved here. */
-__attribute__((always_inline)) static inline void draw_bands(uint8_t *const *rows,
-                                                             const uint8_t *source, uint8_t bands,
-                                                             uint8_t count, uint8_t skip,
-                                                             uint8_t shift, uint8_t how) {
-  uint8_t *lower;
-  uint8_t factor;
+/* By hand: avr-gcc spends a fifth more on each column byte, and one loop for each way a band is
+   drawn would take each its own copy of the rest. Lit text from flash, the hot path, costs 18
+   cycles a column byte, 11 aligned. */
+FONTREL_NOINLINE static void draw_bands(uint8_t *upper, uint8_t *lower, const uint8_t *source,
+                                        uint16_t step, uint8_t count, uint8_t skip, uint8_t bands,
+                                        uint8_t how) {
   uint8_t ink;
   uint8_t byte;
   uint8_t n;
+  uint8_t factor;
+  /* From one band's rows, where they end, to the next band's. */
+  uint16_t gap = (uint16_t)(step - count);
   /* clang-format off */
   __asm__ volatile(
-      /* The factor that moves a byte down by `shift` rows: 1 << shift. */
+      /* The factor that moves a byte down by the shift: 1 << shift. */
       "ldi %[factor], 1\n\t"
-      "sbrc %[shift], 1\n\t"
+      "sbrc %[how], 3\n\t"
       "ldi %[factor], 4\n\t"
-      "sbrc %[shift], 2\n\t"
+      "sbrc %[how], 4\n\t"
       "swap %[factor]\n\t"
-      "sbrc %[shift], 0\n\t"
-      "lsl %[factor]\n\t"
+      "sbrc %[how], 2\n\t"
+      "lsl %[factor]\n"
       /* Y is the upper row, X the lower row, Z the glyph's bytes. */
-      "push r28\n\t"
-      "push r29\n"
-      "1: movw r26, %[rows]\n\t"
-      "ld r28, X+\n\t"
-      "ld r29, X+\n\t"
-      "movw %[rows], r26\n\t"
-      "ld __tmp_reg__, X+\n\t"
-      "ld r27, X\n\t"
-      "mov r26, __tmp_reg__\n\t"
-      "mov %[n], %[count]\n\t"
+      "1: mov %[n], %[count]\n\t"
       "sbrc %[how], 1\n\t"
       "rjmp 5f\n\t"
       "sbrc %[how], 0\n\t"
@@ -90,25 +85,23 @@ __attribute__((always_inline)) static inline void draw_bands(uint8_t *const *row
       "brne 5b\n"
       /* The band done: on to the next. */
       "8: clr r1\n\t"
-      "add r30, %[skip]\n\t"
-      "adc r31, r1\n\t"
       "dec %[bands]\n\t"
       "breq 9f\n\t"
+      "add r30, %[skip]\n\t"
+      "adc r31, r1\n\t"
+      "add r28, %A[gap]\n\t"
+      "adc r29, %B[gap]\n\t"
+      "add r26, %A[gap]\n\t"
+      "adc r27, %B[gap]\n\t"
       "rjmp 1b\n"
-      "9: pop r29\n\t"
-      "pop r28"
-      : [rows] "+r"(rows), "+z"(source), [bands] "+r"(bands), [ink] "=&r"(ink),
-        [byte] "=&r"(byte), [n] "=&r"(n), "=&x"(lower), [factor] "=&d"(factor)
-      : [count] "r"(count), [skip] "r"(skip), [shift] "r"(shift), [how] "r"(how)
+      "9:"
+      : "+y"(upper), "+x"(lower), "+z"(source), [bands] "+r"(bands), [ink] "=&r"(ink),
+        [byte] "=&r"(byte), [n] "=&r"(n), [factor] "=&d"(factor)
+      : [count] "r"(count), [skip] "r"(skip), [gap] "r"(gap), [how] "r"(how)
       : "r0", "memory");
   /* clang-format on */
 }
 #else
-#if defined(__GNUC__)
-#define FONTREL_NOINLINE __attribute__((noinline))
-#else
-#define FONTREL_NOINLINE
-#endif
 /* One band: n column bytes onto two page rows, its top part onto `upper`, the rest onto `lower`.
    One loop for each source and mode: on AVR a test inside the loop would cost a fifth of its
    time. Kept functions of their own: inlined into their caller, they run out of registers on
@@ -138,39 +131,70 @@ FONTREL_BAND_LOOP(clear_from_ram, FONTREL_FROM_RAM, FONTREL_CLEAR_INK)
 typedef const uint8_t *(*band_fn)(uint8_t *upper, uint8_t *lower, const uint8_t *source, uint8_t n,
                                   fontrel_factor factor);
 
-/* `bands` bands of `count` column bytes from `source` on (the next band `skip` bytes past where
-   one ends), band b onto page rows rows[b] (its top part) and rows[b + 1] (the rest, when it
-   straddles two pages). Aligned, a band's lower part is empty: written onto its upper row, it
-   changes nothing. */
-static void draw_bands(uint8_t *const *rows, const uint8_t *source, uint8_t bands, uint8_t count,
-                       uint8_t skip, uint8_t shift, uint8_t how) {
+static void draw_bands(uint8_t *upper, uint8_t *lower, const uint8_t *source, uint16_t step,
+                       uint8_t count, uint8_t skip, uint8_t bands, uint8_t how) {
+  const uint8_t shift = (uint8_t)(how / SHIFT);
   const fontrel_factor factor = FONTREL_FACTOR(shift);
   const band_fn band = how & FROM_RAM ? how & CLEARS ? clear_from_ram : set_from_ram
                        : how & CLEARS ? clear_from_program
                                       : set_from_program;
-  for (; bands; --bands, ++rows)
-    source = band(rows[0], shift ? rows[1] : rows[0], source, count, factor) + skip;
+  for (;;) {
+    /* Aligned, a band's lower part is empty: written onto its upper row, it changes nothing. */
+    source = band(upper, shift ? lower : upper, source, count, factor) + skip;
+    if (!--bands)
+      break;
+    upper += step;
+    lower += step;
+  }
 }
 #endif
+
+/* A glyph that reaches above or below the panel: band by band, the parts that fall off it onto
+   a scratch row. `row` is the glyph's columns in the panel's first page row at or below its
+   top, `top` the top pixel row of its first band's page row. */
+FONTREL_NOINLINE static void draw_clipped(const fontrel_panel *panel, uint8_t *row, uint16_t top,
+                                          const uint8_t *source, uint8_t width, uint8_t count,
+                                          uint8_t bands, uint8_t how) {
+  /* Where the parts of bands that fall off the panel go. */
+  uint8_t off_panel[FONTREL_MAX_HEIGHT];
+  /* Where the panel's page rows end; a page row above the panel wraps round past it. */
+  const uint16_t bottom = (uint16_t)panel->height & ~7u;
+  uint8_t *upper = off_panel;
+
+  if (top < bottom) {
+    upper = row;
+    row += panel->width;
+  }
+  for (;;) {
+    uint8_t *lower = off_panel;
+    top = (uint16_t)(top + 8);
+    if (top < bottom) {
+      lower = row;
+      row += panel->width;
+    }
+    draw_bands(upper, lower, source, 0, count, (uint8_t)(width - count), 1, how);
+    if (!--bands)
+      break;
+    source += width;
+    upper = lower;
+  }
+}
 
 uint8_t fontrel_draw_glyph(const fontrel_panel *panel, int16_t x, int16_t y,
                            const fontrel_glyph *glyph, uint8_t mode) {
   const uint8_t width = glyph->width;
+  const uint8_t how = (uint8_t)((glyph->in_program_memory ? 0 : FROM_RAM) |
+                                (mode == FONTREL_CLEAR ? CLEARS : 0) | ((uint8_t)y & 7u) * SHIFT);
   const uint8_t *source = glyph->bits;
   uint8_t count = width;
   uint8_t bands = glyph->pages;
-  uint8_t *rows[FONTREL_MAX_ROWS];
-  uint8_t **at = rows;
-  /* Where the parts of bands that fall off the panel go. */
-  uint8_t off_panel[FONTREL_MAX_HEIGHT];
+  /* The top pixel row of the glyph's first page row. */
+  const uint16_t top = (uint16_t)y & ~7u;
   uint8_t *row;
-  /* The top pixel row of each page row the glyph covers (those above the panel wrap round to
-     past its end), and where the panel's page rows end. */
-  uint16_t top = (uint16_t)y & ~7u;
-  const uint16_t bottom = (uint16_t)panel->height & ~7u;
 
-  if (bands >= FONTREL_MAX_ROWS)
-    bands = FONTREL_MAX_ROWS - 1;
+  /* A glyph is at most FONTREL_MAX_HEIGHT columns by as many rows, in whole pages. */
+  if (bands > (FONTREL_MAX_HEIGHT + 7) / 8)
+    bands = (FONTREL_MAX_HEIGHT + 7) / 8;
   if (bands == 0 || width == 0 || y >= panel->height || y < -8 * (int16_t)bands)
     return width;
   if (x < 0) {
@@ -189,17 +213,13 @@ uint8_t fontrel_draw_glyph(const fontrel_panel *panel, int16_t x, int16_t y,
   row = panel->bytes + (uint16_t)x;
   if (y > 0)
     row += top / 8 * (uint16_t)panel->width;
-  do {
-    *at = off_panel;
-    if (top < bottom) {
-      *at = row;
-      row += panel->width;
-    }
-    top = (uint16_t)(top + 8);
-  } while (at++ != rows + bands);
-  draw_bands(rows, source, bands, count, (uint8_t)(width - count), (uint8_t)((uint8_t)y & 7u),
-             (uint8_t)((glyph->in_program_memory ? 0 : FROM_RAM) |
-                       (mode == FONTREL_CLEAR ? CLEARS : 0)));
+  /* Most glyphs lie wholly within the panel's page rows, the lower part of their last band
+     included. */
+  if (y >= 0 && (uint16_t)y + 8u * bands <= ((uint16_t)panel->height & ~7u))
+    draw_bands(row, row + panel->width, source, (uint16_t)panel->width, count,
+               (uint8_t)(width - count), bands, how);
+  else
+    draw_clipped(panel, row, top, source, width, count, bands, how);
   return width;
 }
 
