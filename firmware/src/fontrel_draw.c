@@ -239,13 +239,14 @@ void fontrel_missing_glyph(fontrel_glyph *glyph, uint8_t size) {
   for (top = 0; top < size; top = (uint8_t)(top + 8), column += size) {
     uint8_t side = 0;
     uint8_t across = 0;
+    uint8_t row = top;
+    uint8_t bit;
     uint8_t r;
-    for (r = 0; r < 8; ++r) {
-      const uint8_t row = (uint8_t)(top + r);
+    for (bit = FONTREL_ROW_BIT(0); bit; bit = FONTREL_NEXT_ROW_BIT(bit), ++row) {
       if (row >= 1 && row + 2 <= size)
-        side |= FONTREL_ROW_BIT(r);
+        side |= bit;
       if (row == 1 || row + 2 == size)
-        across |= FONTREL_ROW_BIT(r);
+        across |= bit;
     }
     for (r = 0; r < size; ++r)
       column[r] = across;
