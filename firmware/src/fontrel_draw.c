@@ -18,17 +18,21 @@ enum { FROM_RAM = 1, CLEARS = 2, SHIFT = 4 };
    on its upper row and `lower` is not used. */
 #if defined(__AVR__) && !FONTREL_BIT_ORDER_MSB_TOP
 /* A column byte (ink) onto both rows: shifted by the factor, the parts (after `then`) combined
-   with the row bytes by `op`; then counted. */
+   with the row bytes by `op`. */
 #define FONTREL_AVR_BOTH_ROWS(then, op)                                                            \
   "mul %[ink], %[factor]\n\t" then "ld %[byte], Y\n\t" op " %[byte], r0\n\t"                       \
   "st Y+, %[byte]\n\t"                                                                             \
   "ld %[byte], X\n\t" op " %[byte], r1\n\t"                                                        \
-  "st X+, %[byte]\n\t"                                                                             \
-  "dec %[n]\n\t"
+  "st X+, %[byte]\n\t"
+/* A column byte (ink) onto the upper row alone, or-ed. */
+#define FONTREL_AVR_ONE_ROW                                                                        \
+  "ld %[byte], Y\n\t"                                                                              \
+  "or %[byte], %[ink]\n\t"                                                                         \
+  "st Y+, %[byte]\n\t"
 
 /* By hand: avr-gcc spends a fifth more on each column byte, and one loop for each way a band is
-   drawn would take each its own copy of the rest. Lit text from flash, the hot path, costs 18
-   cycles a column byte, 11 aligned. */
+   drawn would take each its own copy of the rest. Lit text from flash, the hot path, costs 16.5
+   cycles a column byte, 9.5 aligned. */
 FONTREL_NOINLINE static void draw_bands(uint8_t *upper, uint8_t *lower, const uint8_t *source,
                                         uint16_t step, uint8_t count, uint8_t skip, uint8_t bands,
                                         uint8_t how) {
@@ -54,24 +58,42 @@ FONTREL_NOINLINE static void draw_bands(uint8_t *upper, uint8_t *lower, const ui
       "rjmp 5f\n\t"
       "sbrc %[how], 0\n\t"
       "rjmp 4f\n\t"
-      "cpi %[factor], 1\n\t"
-      "breq 3f\n"
-      /* Lit from flash. */
+      /* Lit from flash, two column bytes a turn (the first alone when their count is odd): the
+         count's halves. */
+      "lsr %[n]\n\t"
+      "sbrc %[factor], 0\n\t"
+      "rjmp 3f\n\t"
+      "brcc 2f\n\t"
+      "lpm %[ink], Z+\n\t"
+      FONTREL_AVR_BOTH_ROWS("", "or")
+      "tst %[n]\n\t"
+      "brne 2f\n\t"
+      "rjmp 8f\n"
       "2: lpm %[ink], Z+\n\t"
       FONTREL_AVR_BOTH_ROWS("", "or")
+      "lpm %[ink], Z+\n\t"
+      FONTREL_AVR_BOTH_ROWS("", "or")
+      "dec %[n]\n\t"
       "brne 2b\n\t"
       "rjmp 8f\n"
-      /* Lit from flash, aligned: one row. */
-      "3: lpm %[ink], Z+\n\t"
-      "ld %[byte], Y\n\t"
-      "or %[byte], %[ink]\n\t"
-      "st Y+, %[byte]\n\t"
+      /* The same aligned (a factor of 1): one row. */
+      "3: brcc 31f\n\t"
+      "lpm %[ink], Z+\n\t"
+      FONTREL_AVR_ONE_ROW
+      "tst %[n]\n\t"
+      "brne 31f\n\t"
+      "rjmp 8f\n"
+      "31: lpm %[ink], Z+\n\t"
+      FONTREL_AVR_ONE_ROW
+      "lpm %[ink], Z+\n\t"
+      FONTREL_AVR_ONE_ROW
       "dec %[n]\n\t"
-      "brne 3b\n\t"
+      "brne 31b\n\t"
       "rjmp 8f\n"
       /* Lit from RAM. */
       "4: ld %[ink], Z+\n\t"
       FONTREL_AVR_BOTH_ROWS("", "or")
+      "dec %[n]\n\t"
       "brne 4b\n\t"
       "rjmp 8f\n"
       /* Darkened, from flash or RAM: the parts' complements and-ed. */
@@ -82,6 +104,7 @@ FONTREL_NOINLINE static void draw_bands(uint8_t *upper, uint8_t *lower, const ui
       "6: ld %[ink], Z+\n"
       "7: "
       FONTREL_AVR_BOTH_ROWS("com r0\n\tcom r1\n\t", "and")
+      "dec %[n]\n\t"
       "brne 5b\n"
       /* The band done: on to the next. */
       "8: clr r1\n\t"

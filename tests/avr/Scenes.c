@@ -83,6 +83,16 @@ void scene_draw(uint8_t scene, uint8_t *buffer) {
     fontrel_subset_draw_utf8(&panel, &subset, 0, scene == SCENE_BENCH_SUBSET_Y0 ? 0 : 3, bench_text,
                              LENGTH(bench_text), FONTREL_SET);
     break;
+  case SCENE_SUBSET_LIT_CLIPPED:
+    fontrel_subset_draw_utf8(&panel, &subset, -5, 0, clipped_left, LENGTH(clipped_left),
+                             FONTREL_SET);
+    fontrel_subset_draw_utf8(&panel, &subset, -3, 21, clipped_left, LENGTH(clipped_left),
+                             FONTREL_SET);
+    fontrel_subset_draw_utf8(&panel, &subset, 113, 40, clipped_right, LENGTH(clipped_right),
+                             FONTREL_SET);
+    fontrel_subset_draw_utf8(&panel, &subset, 115, 51, clipped_right, LENGTH(clipped_right),
+                             FONTREL_SET);
+    break;
   case SCENE_CLASSIC_CLIPPED:
     fontrel_classic_draw_sjis(&panel, &classic, -7, -5, sjis_text, sizeof sjis_text, FONTREL_CLEAR);
     fontrel_classic_draw_sjis(&panel, &classic, 100, 54, bench_sjis, sizeof bench_sjis,

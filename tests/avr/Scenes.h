@@ -26,6 +26,8 @@ enum {
   SCENE_BENCH_CLASSIC_Y3,
   SCENE_BENCH_GLYPHS_Y0, /* the subset's glyphs by Unicode value, found and drawn: no UTF-8 */
   SCENE_BENCH_GLYPHS_Y3,
+  SCENE_SUBSET_LIT_CLIPPED, /* lit text cut at the sides to an odd number of columns, at aligned
+                               and unaligned y */
   SCENE_CLASSIC_CLIPPED, /* clear mode on a lit panel from RAM (the binary, FONTS, the box), clipped
                             at all four edges */
   SCENE_COUNT
