@@ -179,6 +179,31 @@ TEST(CliFontsTest, InfoOfSixteenDotsGivesItsPages) {
                 "`subset` or `render`)\n");
 }
 
+// info --json names every glyph the reading did not keep, whatever the font's size: a glyph of
+// the file is either counted or left out.
+TEST(CliFontsTest, InfoJsonListsWhatTheReadingLeftOut) {
+  TempFolder folder;
+  for (const char *font : {"b12.bdf", "b16.bdf", "shnmk12.bdf"}) {
+    SCOPED_TRACE(font);
+    const std::string path = TestFontPath(font);
+    const std::string text = ReadFileBytes(path);
+    std::size_t inFile = 0;
+    for (std::size_t at = text.find("\nSTARTCHAR "); at != std::string::npos;
+         at = text.find("\nSTARTCHAR ", at + 1)) {
+      ++inFile;
+    }
+    const CliResult result = RunCli({"info", path, "--json"}, folder.Path());
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::optional<JsonValue> json = ParseJson(result.out);
+    ASSERT_TRUE(json);
+    const JsonValue &leftOut = (*json)["leftOut"];
+    EXPECT_EQ(static_cast<std::size_t>((*json)["glyphs"].number) + leftOut.items.size(), inFile);
+    for (const JsonValue &glyph : leftOut.items) {
+      EXPECT_NE(text.find("\nSTARTCHAR " + glyph["glyph"].text + "\n"), std::string::npos);
+    }
+  }
+}
+
 TEST(CliFontsTest, UnicodeFontSaysHowItsCodesWereRead) {
   TempFolder folder;
   const CliResult result = RunCli({"binary", TestFontPath("b12.bdf"), "out.bin"}, folder.Path());
