@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -187,19 +188,21 @@ TEST(CliFontsTest, InfoJsonListsWhatTheReadingLeftOut) {
     SCOPED_TRACE(font);
     const std::string path = TestFontPath(font);
     const std::string text = ReadFileBytes(path);
-    std::size_t inFile = 0;
+    std::set<std::string> namesInFile;
     for (std::size_t at = text.find("\nSTARTCHAR "); at != std::string::npos;
          at = text.find("\nSTARTCHAR ", at + 1)) {
-      ++inFile;
+      const std::size_t name = at + 11;
+      namesInFile.insert(text.substr(name, text.find('\n', name) - name));
     }
     const CliResult result = RunCli({"info", path, "--json"}, folder.Path());
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const std::optional<JsonValue> json = ParseJson(result.out);
     ASSERT_TRUE(json);
     const JsonValue &leftOut = (*json)["leftOut"];
-    EXPECT_EQ(static_cast<std::size_t>((*json)["glyphs"].number) + leftOut.items.size(), inFile);
+    EXPECT_EQ(static_cast<std::size_t>((*json)["glyphs"].number) + leftOut.items.size(),
+              namesInFile.size());
     for (const JsonValue &glyph : leftOut.items) {
-      EXPECT_NE(text.find("\nSTARTCHAR " + glyph["glyph"].text + "\n"), std::string::npos);
+      EXPECT_EQ(namesInFile.count(glyph["glyph"].text), 1u) << glyph["glyph"].text;
     }
   }
 }
