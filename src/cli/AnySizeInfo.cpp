@@ -2,6 +2,7 @@
 
 #include "cli/CodeRanges.h"
 #include "cli/InfoText.h"
+#include "cli/LeftOutReport.h"
 
 #include <nlohmann/json.hpp>
 
@@ -71,10 +72,6 @@ std::string FormatAnySizeInfoJson(const std::string &file, const GlyphSet &glyph
       widths.push_back(glyph->width);
     }
   }
-  Json left = Json::array();
-  for (const FontMessage &message : leftOut) {
-    left.push_back({{"glyph", message.glyph}, {"line", message.line}, {"reason", message.text}});
-  }
   const Json json = {
       {"file", file},
       {"glyphs", glyphs.Count()},
@@ -85,22 +82,8 @@ std::string FormatAnySizeInfoJson(const std::string &file, const GlyphSet &glyph
       {"widths", widths},
       {"firstCode", glyphs.Glyph(0).code},
       {"lastCode", glyphs.Glyph(glyphs.Count() - 1).code},
-      {"leftOut", left},
+      {"leftOut", LeftOutJson(leftOut)},
   };
   // File and glyph names are any bytes: those that are not UTF-8 become U+FFFD.
   return json.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
-}
-
-std::string FormatLeftOutText(const std::vector<FontMessage> &leftOut) {
-  if (leftOut.empty()) {
-    return "";
-  }
-  std::vector<std::string> names;
-  for (const FontMessage &message : leftOut) {
-    names.push_back(message.glyph);
-  }
-  std::string out = "left out when reading: " + std::to_string(leftOut.size()) + "\n";
-  out += "  the first: " + leftOut.front().text + "\n";
-  AppendList(out, "glyphs", names);
-  return out;
 }

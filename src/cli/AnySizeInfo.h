@@ -11,6 +11,3 @@
 std::string FormatAnySizeInfoText(const std::string &file, const GlyphSet &glyphs);
 std::string FormatAnySizeInfoJson(const std::string &file, const GlyphSet &glyphs,
                                   const std::vector<FontMessage> &leftOut);
-
-// The glyphs the reading left out, by name, for the text report of any font ("" when none).
-std::string FormatLeftOutText(const std::vector<FontMessage> &leftOut);

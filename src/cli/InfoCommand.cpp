@@ -5,6 +5,7 @@
 #include "cli/FontInput.h"
 #include "cli/InfoJson.h"
 #include "cli/InfoText.h"
+#include "cli/LeftOutReport.h"
 
 #include <cstdio>
 #include <memory>
@@ -30,7 +31,7 @@ int RunInfo(const InfoArguments &arguments) {
                ? FormatAnySizeInfoJson(arguments.font, font->others, leftOut)
                : FormatAnySizeInfoText(arguments.font, font->others) + FormatLeftOutText(leftOut);
   } else {
-    text = arguments.json ? FormatInfoJson(*report)
+    text = arguments.json ? FormatInfoJson(*report, leftOut)
                           : FormatInfoText(*report) + FormatLeftOutText(leftOut);
   }
   std::fwrite(text.data(), 1, text.size(), stdout);

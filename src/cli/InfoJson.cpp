@@ -1,6 +1,7 @@
 #include "cli/InfoJson.h"
 
 #include "cli/DestinationText.h"
+#include "cli/LeftOutReport.h"
 
 #include <nlohmann/json.hpp>
 
@@ -43,7 +44,7 @@ Json InkLost(const FontReport &report) {
 
 } // namespace
 
-std::string FormatInfoJson(const FontReport &report) {
+std::string FormatInfoJson(const FontReport &report, const std::vector<FontMessage> &leftOut) {
   const Json json = {
       {"file", report.file},
       {"glyphs", report.glyphs},
@@ -55,6 +56,7 @@ std::string FormatInfoJson(const FontReport &report) {
       {"binary", Binary(report)},
       {"dropped", Dropped(report)},
       {"inkLost", InkLost(report)},
+      {"leftOut", LeftOutJson(leftOut)},
   };
   // A file name is any bytes: those that are not UTF-8 become U+FFFD, so the text stays JSON.
   return json.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -177,6 +178,33 @@ TEST(CliFontsTest, InfoOfSixteenDotsGivesItsPages) {
                 "  full-width: 16×16, 2 pages of 16 column bytes, 32 bytes a glyph\n"
                 "header, binary: 12-dot glyphs only, so neither holds this font (use "
                 "`subset` or `render`)\n");
+}
+
+// info --json names every glyph the reading did not keep, whatever the font's size: a glyph of
+// the file is either counted or left out.
+TEST(CliFontsTest, InfoJsonListsWhatTheReadingLeftOut) {
+  TempFolder folder;
+  for (const char *font : {"b12.bdf", "b16.bdf", "shnmk12.bdf"}) {
+    SCOPED_TRACE(font);
+    const std::string path = TestFontPath(font);
+    const std::string text = ReadFileBytes(path);
+    std::set<std::string> namesInFile;
+    for (std::size_t at = text.find("\nSTARTCHAR "); at != std::string::npos;
+         at = text.find("\nSTARTCHAR ", at + 1)) {
+      const std::size_t name = at + 11;
+      namesInFile.insert(text.substr(name, text.find('\n', name) - name));
+    }
+    const CliResult result = RunCli({"info", path, "--json"}, folder.Path());
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::optional<JsonValue> json = ParseJson(result.out);
+    ASSERT_TRUE(json);
+    const JsonValue &leftOut = (*json)["leftOut"];
+    EXPECT_EQ(static_cast<std::size_t>((*json)["glyphs"].number) + leftOut.items.size(),
+              namesInFile.size());
+    for (const JsonValue &glyph : leftOut.items) {
+      EXPECT_EQ(namesInFile.count(glyph["glyph"].text), 1u) << glyph["glyph"].text;
+    }
+  }
 }
 
 TEST(CliFontsTest, UnicodeFontSaysHowItsCodesWereRead) {

@@ -58,7 +58,8 @@ click_control() { # x y width height (dialog units)
 click_control 5 10 80 20
 answer_file_dialog "$font"
 report=$(timeout 30 xdotool search --sync --onlyvisible --name '^デバッグ情報$' | head -n 1) ||
-  fail "no success report"
+  fail "no success report (the dialog answered in the folder" \
+    "'$(sed -n 's/^Folder=//p' "$work/fontrel.ini" 2>/dev/null)')"
 xdotool windowfocus --sync "$report"
 xdotool key Return
 wait_for 100 bash -c "! xdotool search --onlyvisible --name '^デバッグ情報\$' >/dev/null" ||

@@ -104,7 +104,8 @@ click_control 175 10 80 20
 wait_for 100 other_window >/dev/null || fail "no file dialog"
 save_dialog=$(other_window)
 xdotool windowfocus --sync "$save_dialog"
-xdotool type --delay 5 "$work/fonts/old.bin"
+sleep 0.3
+xdotool type --delay 25 "$work/fonts/old.bin"
 xdotool key Return
 # The file dialog asks before replacing an existing file: yes.
 question() { xdotool search --onlyvisible --name '^Save As$' 2>/dev/null | grep -vx "$save_dialog"; }

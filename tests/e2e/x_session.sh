@@ -12,6 +12,9 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+# Qt's file dialog keeps its own history and last folder in the user's configuration: each run
+# gets a fresh one, so runs side by side cannot steer each other's dialogs.
+export XDG_CONFIG_HOME="$work/config"
 # Polls a command until it succeeds, for at most $1 tenths of a second.
 wait_for() {
   local tenths=$1
@@ -27,6 +30,10 @@ wait_for() {
 
 fail() {
   echo "FAIL: $*"
+  if [ -s "$work/fontrel.log" ]; then
+    echo "fontrel printed:"
+    sed 's/^/  /' "$work/fontrel.log"
+  fi
   if [ -n "${DISPLAY:-}" ]; then
     echo "visible windows:"
     for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
@@ -74,13 +81,15 @@ other_window() {
   return 1
 }
 
-# Types a path into the file dialog that shows and presses Return.
+# Types a path into the file dialog that shows and presses Return. The dialog completes names as
+# they are typed; a slow (sanitized) build needs the keys a little apart to take each of them.
 answer_file_dialog() { # path
   local dialog
   wait_for 100 other_window >/dev/null || fail "no file dialog"
   dialog=$(other_window)
   xdotool windowfocus --sync "$dialog"
-  xdotool type --delay 5 "$1"
+  sleep 0.3
+  xdotool type --delay 25 "$1"
   xdotool key Return
   wait_for 100 bash -c "! xdotool search --onlyvisible --name '.' | grep -qx '$dialog'" ||
     fail "the file dialog stayed open"
