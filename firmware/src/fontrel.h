@@ -45,13 +45,14 @@ typedef struct {
 
 enum { FONTREL_SET = 0, FONTREL_CLEAR = 1 };
 
-/* One glyph ready to draw: `pages` bands of `width` column bytes, in the page buffer's bit
-   order. `bits` points into program memory when in_program_memory is set, else into RAM (often
-   `buffer`, for glyphs that had to be read or made). */
+/* One glyph ready to draw: `height` rows in (height + 7) / 8 bands of `width` column bytes, in
+   the page buffer's bit order, the rows of its last band past `height` blank. `bits` points into
+   program memory when in_program_memory is set, else into RAM (often `buffer`, for glyphs that
+   had to be read or made). */
 typedef struct {
   const uint8_t *bits;
   uint8_t width;
-  uint8_t pages;
+  uint8_t height;
   uint8_t in_program_memory;
   uint8_t buffer[FONTREL_GLYPH_BUFFER_BYTES];
 } fontrel_glyph;
@@ -103,10 +104,11 @@ int16_t fontrel_subset_draw_utf8(const fontrel_panel *panel, const fontrel_subse
 /* Reads `length` bytes at `offset` of external storage into `buffer`; returns 0 on failure. */
 typedef uint8_t (*fontrel_read_fn)(void *context, uint32_t offset, uint8_t *buffer, uint8_t length);
 
-/* Fontrel's classic outputs, 12 dots: `fonts` is the header's FONTS array in program memory
-   (fonts_size bytes, 12 per code from 32 up, without gaps), the half-width glyphs; the Unicode
-   table and the glyph binary are read through `read`, at table_at and binary_at. Either part
-   may be absent (fonts NULL, or read NULL). */
+#define FONTREL_CLASSIC_HEIGHT 12
+/* Fontrel's classic outputs, FONTREL_CLASSIC_HEIGHT dots: `fonts` is the header's FONTS array in
+   program memory (fonts_size bytes, 12 per code from 32 up, without gaps), the half-width glyphs;
+   the Unicode table and the glyph binary are read through `read`, at table_at and binary_at. Either
+   part may be absent (fonts NULL, or read NULL). */
 typedef struct {
   const uint8_t *fonts;
   uint16_t fonts_size;

@@ -25,7 +25,7 @@ static void to_buffer_order(uint8_t *bytes, uint8_t count) {
 static uint8_t take(fontrel_glyph *glyph, uint8_t width) {
   glyph->bits = glyph->buffer;
   glyph->width = width;
-  glyph->pages = FONTREL_CLASSIC_PAGES;
+  glyph->height = FONTREL_CLASSIC_HEIGHT;
   glyph->in_program_memory = 0;
   to_buffer_order(glyph->buffer, (uint8_t)(width * FONTREL_CLASSIC_PAGES));
   return 1;

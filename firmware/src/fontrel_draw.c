@@ -8,14 +8,16 @@
 #define FONTREL_NOINLINE
 #endif
 
-/* How a glyph's bands are drawn: where its bytes are, whether its ink darkens, and (bits 2 to 4)
-   how many rows they move down. */
-enum { FROM_RAM = 1, CLEARS = 2, SHIFT = 4 };
+/* How a glyph's bands are drawn: where its bytes are, whether its ink darkens, (bits 2 to 4) how
+   many rows they move down, and whether the last band's lower part holds only rows past the
+   glyph's height. */
+enum { FROM_RAM = 1, CLEARS = 2, SHIFT = 4, LAST_UPPER_ONLY = 32 };
 
 /* `bands` bands of `count` column bytes from `source` on (the next band `skip` bytes past where
    one ends), drawn as `how` says: band b's top part onto upper + b * step, the rest (when
    it straddles two pages) onto lower + b * step. Aligned (moved down by no rows), every band lies
-   on its upper row and `lower` is not used. */
+   on its upper row and `lower` is not used; nor is it for the last band when LAST_UPPER_ONLY says
+   its lower part is blank. */
 #if defined(__AVR__) && !FONTREL_BIT_ORDER_MSB_TOP
 /* A column byte (ink) onto both rows: shifted by the factor, the parts (after `then`) combined
    with the row bytes by `op`. */
@@ -24,6 +26,12 @@ enum { FROM_RAM = 1, CLEARS = 2, SHIFT = 4 };
   "st Y+, %[byte]\n\t"                                                                             \
   "ld %[byte], X\n\t" op " %[byte], r1\n\t"                                                        \
   "st X+, %[byte]\n\t"
+/* A column byte (ink) shifted by the factor onto the upper row alone, or-ed. */
+#define FONTREL_AVR_UPPER_ROW                                                                      \
+  "mul %[ink], %[factor]\n\t"                                                                      \
+  "ld %[byte], Y\n\t"                                                                              \
+  "or %[byte], r0\n\t"                                                                             \
+  "st Y+, %[byte]\n\t"
 /* A column byte (ink) onto the upper row alone, or-ed. */
 #define FONTREL_AVR_ONE_ROW                                                                        \
   "ld %[byte], Y\n\t"                                                                              \
@@ -54,7 +62,17 @@ FONTREL_NOINLINE static void draw_bands(uint8_t *upper, uint8_t *lower, const ui
       "lsl %[factor]\n"
       /* Y is the upper row, X the lower row, Z the glyph's bytes. */
       "1: mov %[n], %[count]\n\t"
-      "sbrc %[how], 1\n\t"
+      /* A last band with a blank lower part: lit from flash, onto its upper row alone; otherwise
+         its lower part (blank) goes onto the upper row after the top part, changing nothing. */
+      "cpi %[bands], 1\n\t"
+      "brne 10f\n\t"
+      "sbrs %[how], 5\n\t"
+      "rjmp 10f\n\t"
+      "movw r26, r28\n\t"
+      "mov %[byte], %[how]\n\t"
+      "andi %[byte], 3\n\t"
+      "breq 30f\n"
+      "10: sbrc %[how], 1\n\t"
       "rjmp 5f\n\t"
       "sbrc %[how], 0\n\t"
       "rjmp 4f\n\t"
@@ -90,6 +108,21 @@ FONTREL_NOINLINE static void draw_bands(uint8_t *upper, uint8_t *lower, const ui
       "dec %[n]\n\t"
       "brne 31b\n\t"
       "rjmp 8f\n"
+      /* Lit from flash, a band moved down onto its upper row alone. */
+      "30: lsr %[n]\n\t"
+      "brcc 32f\n\t"
+      "lpm %[ink], Z+\n\t"
+      FONTREL_AVR_UPPER_ROW
+      "tst %[n]\n\t"
+      "brne 32f\n\t"
+      "rjmp 8f\n"
+      "32: lpm %[ink], Z+\n\t"
+      FONTREL_AVR_UPPER_ROW
+      "lpm %[ink], Z+\n\t"
+      FONTREL_AVR_UPPER_ROW
+      "dec %[n]\n\t"
+      "brne 32b\n\t"
+      "rjmp 8f\n"
       /* Lit from RAM. */
       "4: ld %[ink], Z+\n\t"
       FONTREL_AVR_BOTH_ROWS("", "or")
@@ -118,8 +151,8 @@ FONTREL_NOINLINE static void draw_bands(uint8_t *upper, uint8_t *lower, const ui
       "adc r27, %B[gap]\n\t"
       "rjmp 1b\n"
       "9:"
-      : "+y"(upper), "+x"(lower), "+z"(source), [bands] "+r"(bands), [ink] "=&r"(ink),
-        [byte] "=&r"(byte), [n] "=&r"(n), [factor] "=&d"(factor)
+      : "+y"(upper), "+x"(lower), "+z"(source), [bands] "+d"(bands), [ink] "=&r"(ink),
+        [byte] "=&d"(byte), [n] "=&r"(n), [factor] "=&d"(factor)
       : [count] "r"(count), [skip] "r"(skip), [gap] "r"(gap), [how] "r"(how)
       : "r0", "memory");
   /* clang-format on */
@@ -156,14 +189,16 @@ typedef const uint8_t *(*band_fn)(uint8_t *upper, uint8_t *lower, const uint8_t 
 
 static void draw_bands(uint8_t *upper, uint8_t *lower, const uint8_t *source, uint16_t step,
                        uint8_t count, uint8_t skip, uint8_t bands, uint8_t how) {
-  const uint8_t shift = (uint8_t)(how / SHIFT);
+  const uint8_t shift = (uint8_t)(how / SHIFT & 7u);
   const fontrel_factor factor = FONTREL_FACTOR(shift);
   const band_fn band = how & FROM_RAM ? how & CLEARS ? clear_from_ram : set_from_ram
                        : how & CLEARS ? clear_from_program
                                       : set_from_program;
   for (;;) {
-    /* Aligned, a band's lower part is empty: written onto its upper row, it changes nothing. */
-    source = band(upper, shift ? lower : upper, source, count, factor) + skip;
+    /* Aligned, a band's lower part is blank, as is the last one's when LAST_UPPER_ONLY says so:
+       written onto its upper row, it changes nothing. */
+    const uint8_t blank = !shift || (bands == 1 && how & LAST_UPPER_ONLY);
+    source = band(upper, blank ? upper : lower, source, count, factor) + skip;
     if (!--bands)
       break;
     upper += step;
@@ -195,7 +230,9 @@ FONTREL_NOINLINE static void draw_clipped(const fontrel_panel *panel, uint8_t *r
       lower = row;
       row += panel->width;
     }
-    draw_bands(upper, lower, source, 0, count, (uint8_t)(width - count), 1, how);
+    /* Each band is the last of its call: LAST_UPPER_ONLY is for the glyph's last alone. */
+    draw_bands(upper, lower, source, 0, count, (uint8_t)(width - count), 1,
+               bands == 1 ? how : (uint8_t)(how & ~LAST_UPPER_ONLY));
     if (!--bands)
       break;
     source += width;
@@ -206,19 +243,21 @@ FONTREL_NOINLINE static void draw_clipped(const fontrel_panel *panel, uint8_t *r
 uint8_t fontrel_draw_glyph(const fontrel_panel *panel, int16_t x, int16_t y,
                            const fontrel_glyph *glyph, uint8_t mode) {
   const uint8_t width = glyph->width;
-  const uint8_t how = (uint8_t)((glyph->in_program_memory ? 0 : FROM_RAM) |
-                                (mode == FONTREL_CLEAR ? CLEARS : 0) | ((uint8_t)y & 7u) * SHIFT);
+  const uint8_t shift = (uint8_t)y & 7u;
   const uint8_t *source = glyph->bits;
   uint8_t count = width;
-  uint8_t bands = glyph->pages;
+  uint8_t height = glyph->height;
+  uint8_t bands;
+  uint8_t how = (uint8_t)((glyph->in_program_memory ? 0 : FROM_RAM) |
+                          (mode == FONTREL_CLEAR ? CLEARS : 0) | shift * SHIFT);
   /* The top pixel row of the glyph's first page row. */
   const uint16_t top = (uint16_t)y & ~7u;
   uint8_t *row;
 
-  /* A glyph is at most FONTREL_MAX_HEIGHT columns by as many rows, in whole pages. */
-  if (bands > (FONTREL_MAX_HEIGHT + 7) / 8)
-    bands = (FONTREL_MAX_HEIGHT + 7) / 8;
-  if (bands == 0 || width == 0 || y >= panel->height || y < -8 * (int16_t)bands)
+  /* A glyph is at most FONTREL_MAX_HEIGHT columns by as many rows. */
+  if (height > FONTREL_MAX_HEIGHT)
+    height = FONTREL_MAX_HEIGHT;
+  if (height == 0 || width == 0 || y >= panel->height || y <= -(int16_t)height)
     return width;
   if (x < 0) {
     if (x <= -(int16_t)width)
@@ -233,12 +272,15 @@ uint8_t fontrel_draw_glyph(const fontrel_panel *panel, int16_t x, int16_t y,
     count = (uint8_t)(panel->width - x);
   if (count > FONTREL_MAX_HEIGHT)
     count = FONTREL_MAX_HEIGHT;
+  bands = (uint8_t)((uint8_t)(height + 7u) >> 3);
+  /* Moved down, the glyph's rows may end within its last band's upper row. */
+  if (shift && (uint8_t)(shift + height) <= (uint8_t)(bands << 3))
+    how |= LAST_UPPER_ONLY;
   row = panel->bytes + (uint16_t)x;
   if (y > 0)
     row += top / 8 * (uint16_t)panel->width;
-  /* Most glyphs lie wholly within the panel's page rows, the lower part of their last band
-     included. */
-  if (y >= 0 && (uint16_t)y + 8u * bands <= ((uint16_t)panel->height & ~7u))
+  /* Most glyphs lie wholly within the panel's page rows. */
+  if (y >= 0 && (uint16_t)y + height <= ((uint16_t)panel->height & ~7u))
     draw_bands(row, row + panel->width, source, (uint16_t)panel->width, count,
                (uint8_t)(width - count), bands, how);
   else
@@ -255,7 +297,7 @@ void fontrel_missing_glyph(fontrel_glyph *glyph, uint8_t size) {
     size = FONTREL_MAX_HEIGHT;
   glyph->bits = glyph->buffer;
   glyph->width = size;
-  glyph->pages = (uint8_t)((size + 7) / 8);
+  glyph->height = size;
   glyph->in_program_memory = 0;
   /* The outline of columns and rows 1 to size - 2: a margin of one pixel keeps boxes side by
      side apart. Each page has two kinds of column: the sides and those across. */

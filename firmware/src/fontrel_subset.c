@@ -24,8 +24,8 @@ uint8_t fontrel_subset_find(const fontrel_subset *font, uint16_t code, fontrel_g
   at = font->starts + index;
   start = FONTREL_PGM_WORD(at);
   glyph->width = (uint8_t)(FONTREL_PGM_WORD(at + 1) - start);
+  glyph->height = font->height;
   pages = (uint8_t)((uint8_t)(font->height + 7u) >> 3);
-  glyph->pages = pages;
   glyph->in_program_memory = 1;
   /* Each array begins with the first column of its first glyph. */
   start =

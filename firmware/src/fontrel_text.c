@@ -50,16 +50,16 @@ int16_t fontrel_subset_draw_utf8(const fontrel_panel *panel, const fontrel_subse
                    mode);
 }
 
-/* The classic outputs are 12 dots high. */
 int16_t fontrel_classic_draw_utf8(const fontrel_panel *panel, const fontrel_classic *font,
                                   int16_t x, int16_t y, const char *text, uint16_t length,
                                   uint8_t mode) {
-  return draw_text(panel, x, y, text, length, fontrel_utf8_next, find_classic_unicode, font, 12,
-                   mode);
+  return draw_text(panel, x, y, text, length, fontrel_utf8_next, find_classic_unicode, font,
+                   FONTREL_CLASSIC_HEIGHT, mode);
 }
 
 int16_t fontrel_classic_draw_sjis(const fontrel_panel *panel, const fontrel_classic *font,
                                   int16_t x, int16_t y, const char *text, uint16_t length,
                                   uint8_t mode) {
-  return draw_text(panel, x, y, text, length, fontrel_sjis_next, find_classic_sjis, font, 12, mode);
+  return draw_text(panel, x, y, text, length, fontrel_sjis_next, find_classic_sjis, font,
+                   FONTREL_CLASSIC_HEIGHT, mode);
 }
