@@ -74,9 +74,14 @@ void scene_draw(uint8_t scene, uint8_t *buffer) {
                              FONTREL_CLEAR);
     fontrel_subset_draw_utf8(&panel, &subset, 119, -4, clipped_right, LENGTH(clipped_right),
                              FONTREL_CLEAR);
+    /* The glyphs' last row on the panel's: their last band's lower part, blank, past its end. */
+    fontrel_subset_draw_utf8(&panel, &subset, 40, 52, clipped_right, LENGTH(clipped_right),
+                             FONTREL_CLEAR);
     break;
   case SCENE_CLASSIC_SJIS:
     fontrel_classic_draw_sjis(&panel, &classic, 3, 21, sjis_text, sizeof sjis_text, FONTREL_SET);
+    /* Their last row on the panel's: their last band's lower part, blank, past its end. */
+    fontrel_classic_draw_sjis(&panel, &classic, 20, 52, bench_sjis, 6, FONTREL_SET);
     break;
   case SCENE_BENCH_SUBSET_Y0:
   case SCENE_BENCH_SUBSET_Y3:
@@ -97,6 +102,8 @@ void scene_draw(uint8_t scene, uint8_t *buffer) {
     fontrel_classic_draw_sjis(&panel, &classic, -7, -5, sjis_text, sizeof sjis_text, FONTREL_CLEAR);
     fontrel_classic_draw_sjis(&panel, &classic, 100, 54, bench_sjis, sizeof bench_sjis,
                               FONTREL_CLEAR);
+    /* Their last row on the panel's: their last band's lower part, blank, past its end. */
+    fontrel_classic_draw_sjis(&panel, &classic, 60, 52, bench_sjis, 6, FONTREL_CLEAR);
     /* The box, from RAM like the classic glyphs: U+2603 is in neither part. */
     fontrel_classic_draw_utf8(&panel, &classic, 122, 30, scene_snowman, sizeof scene_snowman,
                               FONTREL_CLEAR);

@@ -19,7 +19,8 @@ enum {
   SCENE_EMPTY,            /* nothing between the markers: their own cost */
   SCENE_SUBSET_TEXT,      /* a subset's text, half and full width, lines, a missing character */
   SCENE_SUBSET_CLIPPED,   /* clear mode on a lit panel, clipped at all four edges */
-  SCENE_CLASSIC_SJIS,     /* Shift_JIS text from FONTS and the binary through a callback */
+  SCENE_CLASSIC_SJIS,     /* Shift_JIS text from FONTS and the binary through a callback, the
+                             last line on the panel's last rows */
   SCENE_BENCH_SUBSET_Y0,  /* full-width glyphs from a subset at a page-aligned y */
   SCENE_BENCH_SUBSET_Y3,  /* the same at y 3 */
   SCENE_BENCH_CLASSIC_Y0, /* full-width glyphs from the binary through the callback */
