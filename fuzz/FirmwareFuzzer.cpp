@@ -35,7 +35,7 @@ struct FuzzSubset {
     }
     starts.push_back(column);
     chunk = bytes.data();
-    font = {codes, starts.data(), &chunk, 4, height};
+    font = {codes, starts.data(), &chunk, 4, FONTREL_SUBSET_STEP(4), height};
   }
   std::vector<uint16_t> starts;
   std::vector<uint8_t> bytes;

@@ -74,15 +74,37 @@ void fontrel_missing_glyph(fontrel_glyph *glyph, uint8_t size);
 /* A subset font, as `fontrel-cli subset --name NAME` writes it: `count` sorted Unicode values,
    count + 1 column starts (glyph i is columns starts[i] to starts[i + 1] - 1), and the glyph
    bytes in arrays of FONTREL_SUBSET_CHUNK glyphs each (chunks[i / 256] holds glyph i, from the
-   column starts[i & ~255]). Make one with FONTREL_SUBSET(NAME). */
+   column starts[i & ~255]). `step`, the largest power of two not above count (0 for none), is
+   the lookup's first step. Make one with FONTREL_SUBSET(NAME). */
 #define FONTREL_SUBSET_CHUNK 256u
 typedef struct {
   const uint16_t *codes;
   const uint16_t *starts;
   const uint8_t *const *chunks;
   uint16_t count;
+  uint16_t step;
   uint8_t height;
 } fontrel_subset;
+
+/* The largest power of two not above n, 0 for 0: a subset's `step`. */
+#define FONTREL_SUBSET_STEP(n)                                                                     \
+  ((uint16_t)((n) >= 0x8000u   ? 0x8000u                                                           \
+              : (n) >= 0x4000u ? 0x4000u                                                           \
+              : (n) >= 0x2000u ? 0x2000u                                                           \
+              : (n) >= 0x1000u ? 0x1000u                                                           \
+              : (n) >= 0x0800u ? 0x0800u                                                           \
+              : (n) >= 0x0400u ? 0x0400u                                                           \
+              : (n) >= 0x0200u ? 0x0200u                                                           \
+              : (n) >= 0x0100u ? 0x0100u                                                           \
+              : (n) >= 0x0080u ? 0x0080u                                                           \
+              : (n) >= 0x0040u ? 0x0040u                                                           \
+              : (n) >= 0x0020u ? 0x0020u                                                           \
+              : (n) >= 0x0010u ? 0x0010u                                                           \
+              : (n) >= 0x0008u ? 0x0008u                                                           \
+              : (n) >= 0x0004u ? 0x0004u                                                           \
+              : (n) >= 0x0002u ? 0x0002u                                                           \
+              : (n) >= 0x0001u ? 0x0001u                                                           \
+                               : 0u))
 
 /* The subset's descriptor, from the arrays and macros of its header. It refuses to compile when
    the header's bit order is not the library's. */
@@ -91,7 +113,7 @@ typedef struct {
     NAME##_codes, NAME##_starts, NAME##_chunks,                                                    \
         (uint16_t)(NAME##_COUNT +                                                                  \
                    0 * sizeof(char[NAME##_MSB_TOP == FONTREL_BIT_ORDER_MSB_TOP ? 1 : -1])),        \
-        NAME##_HEIGHT                                                                              \
+        FONTREL_SUBSET_STEP(NAME##_COUNT), NAME##_HEIGHT                                           \
   }
 
 /* Finds the glyph of a Unicode value; 0 when the subset lacks it. */

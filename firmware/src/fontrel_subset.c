@@ -3,27 +3,29 @@
 
 uint8_t fontrel_subset_find(const fontrel_subset *font, uint16_t code, fontrel_glyph *glyph) {
   const uint16_t *const codes = font->codes;
-  const uint16_t *at = codes;
-  uint16_t n = font->count;
+  /* Byte addresses: the halving steps below are entry counts times two, taken as they are. */
+  const uint8_t *at = (const uint8_t *)codes;
+  uint16_t step = font->step;
   uint16_t index;
   uint16_t start;
   uint8_t pages;
 
-  if (n == 0)
+  if (step == 0)
     return 0;
-  /* Narrows [at, at + n) down to the last entry not above the code. */
-  while (n > 1) {
-    const uint16_t half = n >> 1;
-    if (FONTREL_PGM_WORD(at + half) <= code)
-      at += half;
-    n = (uint16_t)(n - half);
+  /* The last entry not above the code is in the count entries from `at`; the first step narrows
+     them to `step` entries, each next one halves them. */
+  index = (uint16_t)(font->count - step);
+  if (FONTREL_PGM_WORD(codes + index) <= code)
+    at += 2u * index;
+  for (; step > 1; step >>= 1) {
+    if (FONTREL_PGM_WORD(at + step) <= code)
+      at += step;
   }
   if (FONTREL_PGM_WORD(at) != code)
     return 0;
-  index = (uint16_t)(at - codes);
-  at = font->starts + index;
-  start = FONTREL_PGM_WORD(at);
-  glyph->width = (uint8_t)(FONTREL_PGM_WORD(at + 1) - start);
+  index = (uint16_t)((const uint16_t *)at - codes);
+  start = FONTREL_PGM_WORD(font->starts + index);
+  glyph->width = (uint8_t)(FONTREL_PGM_WORD(font->starts + index + 1) - start);
   glyph->height = font->height;
   pages = (uint8_t)((uint8_t)(font->height + 7u) >> 3);
   glyph->in_program_memory = 1;

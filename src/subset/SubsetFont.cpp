@@ -67,5 +67,6 @@ SubsetArrays::SubsetArrays(const SubsetFont &font) {
   font_.starts = starts_.data();
   font_.chunks = chunkPointers_.data();
   font_.count = static_cast<uint16_t>(codes_.size());
+  font_.step = FONTREL_SUBSET_STEP(font_.count);
   font_.height = static_cast<uint8_t>(font.height);
 }

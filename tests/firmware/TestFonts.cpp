@@ -59,6 +59,7 @@ TestSubset::TestSubset(const std::vector<const BdfGlyph *> &glyphs,
   font_.starts = starts_.data();
   font_.chunks = chunkPointers_.data();
   font_.count = static_cast<uint16_t>(codes_.size());
+  font_.step = FONTREL_SUBSET_STEP(font_.count);
   font_.height = static_cast<uint8_t>(height);
 }
 
