@@ -40,7 +40,7 @@ enum { FROM_RAM = 1, CLEARS = 2, SHIFT = 4, LAST_UPPER_ONLY = 32 };
 
 /* By hand: avr-gcc spends a fifth more on each column byte, and one loop for each way a band is
    drawn would take each its own copy of the rest. Lit text from flash, the hot path, costs 16.5
-   cycles a column byte, 9.5 aligned. */
+   cycles a column byte, 11.5 onto one row moved down, 9.5 aligned. */
 FONTREL_NOINLINE static void draw_bands(uint8_t *upper, uint8_t *lower, const uint8_t *source,
                                         uint16_t step, uint8_t count, uint8_t skip, uint8_t bands,
                                         uint8_t how) {
@@ -62,8 +62,8 @@ FONTREL_NOINLINE static void draw_bands(uint8_t *upper, uint8_t *lower, const ui
       "lsl %[factor]\n"
       /* Y is the upper row, X the lower row, Z the glyph's bytes. */
       "1: mov %[n], %[count]\n\t"
-      /* A last band with a blank lower part: lit from flash, onto its upper row alone; otherwise
-         its lower part (blank) goes onto the upper row after the top part, changing nothing. */
+      /* A last band with a blank lower part: lit, onto its upper row alone; darkened, its lower
+         part (blank) goes onto the upper row after the top part, changing nothing. */
       "cpi %[bands], 1\n\t"
       "brne 10f\n\t"
       "sbrs %[how], 5\n\t"
@@ -71,7 +71,10 @@ FONTREL_NOINLINE static void draw_bands(uint8_t *upper, uint8_t *lower, const ui
       "movw r26, r28\n\t"
       "mov %[byte], %[how]\n\t"
       "andi %[byte], 3\n\t"
-      "breq 30f\n"
+      "breq 30f\n\t"
+      "cpi %[byte], 1\n\t"
+      "brne 10f\n\t"
+      "rjmp 40f\n"
       "10: sbrc %[how], 1\n\t"
       "rjmp 5f\n\t"
       "sbrc %[how], 0\n\t"
@@ -122,6 +125,12 @@ FONTREL_NOINLINE static void draw_bands(uint8_t *upper, uint8_t *lower, const ui
       FONTREL_AVR_UPPER_ROW
       "dec %[n]\n\t"
       "brne 32b\n\t"
+      "rjmp 8f\n"
+      /* Lit from RAM, a band moved down onto its upper row alone. */
+      "40: ld %[ink], Z+\n\t"
+      FONTREL_AVR_UPPER_ROW
+      "dec %[n]\n\t"
+      "brne 40b\n\t"
       "rjmp 8f\n"
       /* Lit from RAM. */
       "4: ld %[ink], Z+\n\t"
