@@ -6,26 +6,33 @@
 typedef uint16_t (*next_fn)(const char **text, const char *end);
 typedef uint8_t (*find_fn)(const void *font, uint16_t code, fontrel_glyph *glyph);
 
+/* Where a string's glyphs come from: kept together, they cost the loop one register pair. */
+typedef struct {
+  next_fn next;
+  find_fn find;
+  const void *font;
+  uint8_t height;
+} text_source;
+
 static int16_t draw_text(const fontrel_panel *panel, int16_t x, int16_t y, const char *text,
-                         uint16_t length, next_fn next, find_fn find, const void *font,
-                         uint8_t height, uint8_t mode) {
+                         uint16_t length, const text_source *source, uint8_t mode) {
   const char *const end = text + length;
   int16_t pen = x;
   fontrel_glyph glyph;
 
   while (text != end) {
-    const uint16_t code = next(&text, end);
+    const uint16_t code = source->next(&text, end);
     uint8_t advance;
     if (code == '\n') {
       /* Lines past the last row that positions can name are not drawn. */
-      if (y > FONTREL_INT16_MAX - height)
+      if (y > FONTREL_INT16_MAX - source->height)
         break;
-      y = (int16_t)(y + height);
+      y = (int16_t)(y + source->height);
       pen = x;
       continue;
     }
-    if (!find(font, code, &glyph))
-      fontrel_missing_glyph(&glyph, height);
+    if (!source->find(source->font, code, &glyph))
+      fontrel_missing_glyph(&glyph, source->height);
     advance = fontrel_draw_glyph(panel, pen, y, &glyph, mode);
     pen = pen > FONTREL_INT16_MAX - advance ? FONTREL_INT16_MAX : (int16_t)(pen + advance);
   }
@@ -46,20 +53,21 @@ static uint8_t find_classic_sjis(const void *font, uint16_t code, fontrel_glyph 
 
 int16_t fontrel_subset_draw_utf8(const fontrel_panel *panel, const fontrel_subset *font, int16_t x,
                                  int16_t y, const char *text, uint16_t length, uint8_t mode) {
-  return draw_text(panel, x, y, text, length, fontrel_utf8_next, find_in_subset, font, font->height,
-                   mode);
+  const text_source source = {fontrel_utf8_next, find_in_subset, font, font->height};
+  return draw_text(panel, x, y, text, length, &source, mode);
 }
 
 int16_t fontrel_classic_draw_utf8(const fontrel_panel *panel, const fontrel_classic *font,
                                   int16_t x, int16_t y, const char *text, uint16_t length,
                                   uint8_t mode) {
-  return draw_text(panel, x, y, text, length, fontrel_utf8_next, find_classic_unicode, font,
-                   FONTREL_CLASSIC_HEIGHT, mode);
+  const text_source source = {fontrel_utf8_next, find_classic_unicode, font,
+                              FONTREL_CLASSIC_HEIGHT};
+  return draw_text(panel, x, y, text, length, &source, mode);
 }
 
 int16_t fontrel_classic_draw_sjis(const fontrel_panel *panel, const fontrel_classic *font,
                                   int16_t x, int16_t y, const char *text, uint16_t length,
                                   uint8_t mode) {
-  return draw_text(panel, x, y, text, length, fontrel_sjis_next, find_classic_sjis, font,
-                   FONTREL_CLASSIC_HEIGHT, mode);
+  const text_source source = {fontrel_sjis_next, find_classic_sjis, font, FONTREL_CLASSIC_HEIGHT};
+  return draw_text(panel, x, y, text, length, &source, mode);
 }
