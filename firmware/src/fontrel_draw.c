@@ -62,13 +62,16 @@ FONTREL_NOINLINE static void draw_bands(uint8_t *upper, uint8_t *lower, const ui
       "lsl %[factor]\n"
       /* Y is the upper row, X the lower row, Z the glyph's bytes. */
       "1: mov %[n], %[count]\n\t"
-      /* A last band with a blank lower part: lit, onto its upper row alone; darkened, its lower
-         part (blank) goes onto the upper row after the top part, changing nothing. */
+      /* A last band with a blank lower part: moved down and lit, onto its upper row alone;
+         otherwise its lower part (blank) goes onto the upper row after the top part, changing
+         nothing, and nothing is written past the glyph's rows. */
       "cpi %[bands], 1\n\t"
       "brne 10f\n\t"
       "sbrs %[how], 5\n\t"
       "rjmp 10f\n\t"
       "movw r26, r28\n\t"
+      "sbrc %[factor], 0\n\t"
+      "rjmp 10f\n\t"
       "mov %[byte], %[how]\n\t"
       "andi %[byte], 3\n\t"
       "breq 30f\n\t"
@@ -282,8 +285,8 @@ uint8_t fontrel_draw_glyph(const fontrel_panel *panel, int16_t x, int16_t y,
   if (count > FONTREL_MAX_HEIGHT)
     count = FONTREL_MAX_HEIGHT;
   bands = (uint8_t)((uint8_t)(height + 7u) >> 3);
-  /* Moved down, the glyph's rows may end within its last band's upper row. */
-  if (shift && (uint8_t)(shift + height) <= (uint8_t)(bands << 3))
+  /* The glyph's rows may end within its last band's upper row: always when aligned. */
+  if ((uint8_t)(shift + height) <= (uint8_t)(bands << 3))
     how |= LAST_UPPER_ONLY;
   row = panel->bytes + (uint16_t)x;
   if (y > 0)
