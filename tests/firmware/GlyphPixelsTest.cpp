@@ -1,5 +1,6 @@
-// Every glyph of the real Shinonome 12-dot fonts, from every source the library reads, drawn at
-// all eight offsets within a page, gives exactly the BDF's pixels.
+// Every glyph of the real Shinonome 12-dot fonts, from every source the library reads, and of
+// the 14- and 16-dot kanji from subsets, drawn at all eight offsets within a page, gives exactly
+// the BDF's pixels.
 #include "firmware/PanelModel.h"
 #include "firmware/TestFonts.h"
 
@@ -59,6 +60,20 @@ TEST(GlyphPixels, FullWidthFromASubsetSplitIntoArrays) {
   ExpectEveryGlyph(glyphs, OwnCode, [&](uint16_t code, fontrel_glyph *glyph) {
     return fontrel_subset_find(&subset.Font(), code, glyph);
   });
+}
+
+TEST(GlyphPixels, FullWidthFromSubsetsOf14And16Dots) {
+  // 14 dots end within their last band's upper row below y 3 within a page, 16 dots only when
+  // aligned.
+  for (const auto &[name, height] :
+       {std::pair<const char *, int>{"shnmk14", 14}, {"shnmk16", 16}}) {
+    const std::vector<BdfGlyph> &glyphs = ShinonomeGlyphs(name);
+    ASSERT_EQ(glyphs.size(), 6879u) << name;
+    const TestSubset subset(Pointers(glyphs), OwnCode, height);
+    ExpectEveryGlyph(glyphs, OwnCode, [&](uint16_t code, fontrel_glyph *glyph) {
+      return fontrel_subset_find(&subset.Font(), code, glyph);
+    });
+  }
 }
 
 TEST(GlyphPixels, HalfWidthFromASubset) {
