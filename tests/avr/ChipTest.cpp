@@ -8,6 +8,7 @@ extern "C" {
 #include "Scenes.h"
 }
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -32,6 +33,19 @@ TEST(OnTheChip, EveryScenePageBufferEqualsTheHosts) {
     const std::vector<uint8_t> chip = Chip().SceneAt(scene).bytes;
     ASSERT_EQ(chip.size(), std::size_t{SCENE_BYTES}) << "scene " << int(scene);
     EXPECT_EQ(chip, DrawnOnTheHost(scene)) << "scene " << int(scene);
+  }
+}
+
+TEST(OnTheChip, NoSceneWritesOutsideItsPageBuffer) {
+  std::vector<uint8_t> pattern;
+  for (int i = 0; i < 2 * SCENE_GUARD_BYTES; ++i) {
+    pattern.push_back(SCENE_GUARD_BYTE(i));
+  }
+  ASSERT_EQ(Chip().Error(), "");
+  for (uint8_t scene = 0; scene < SCENE_COUNT; ++scene) {
+    // Offsets from the page buffer's first byte: below 0 before it, from SCENE_BYTES on after it.
+    EXPECT_THAT(Chip().SceneAt(scene).strayWrites, testing::IsEmpty()) << "scene " << int(scene);
+    EXPECT_EQ(Chip().SceneAt(scene).guards, pattern) << "scene " << int(scene);
   }
 }
 

@@ -12,6 +12,10 @@ extern "C" {
 #define SCENE_WIDTH 128
 #define SCENE_HEIGHT 64
 #define SCENE_BYTES (SCENE_WIDTH * SCENE_HEIGHT / 8)
+/* Bytes either side of the chip program's page buffer that no scene may write, holding
+   SCENE_GUARD_BYTE(i) (i counted from the first of them). */
+#define SCENE_GUARD_BYTES 16
+#define SCENE_GUARD_BYTE(i) ((uint8_t)((i)&1 ? 0xA5 : 0x5A))
 /* Full-width glyphs drawn in each benchmark scene. */
 #define SCENE_BENCH_GLYPHS 10
 

@@ -1,6 +1,10 @@
 #include "avr/harness/SimulatedChip.h"
 
 extern "C" {
+#include "avr/Scenes.h"
+}
+
+extern "C" {
 #include <simavr/sim_avr.h>
 #include <simavr/sim_elf.h>
 #include <simavr/sim_io.h>
@@ -25,11 +29,57 @@ constexpr uint64_t kCycleLimit = 200000000;
 
 struct Run {
   avr_t *avr = nullptr;
+  // The page buffer's first byte; the guard bytes are either side of it.
   uint32_t bufferAddress = 0;
-  uint32_t bufferSize = 0;
   std::vector<SimulatedChip::Scene> *scenes = nullptr;
   std::vector<uint64_t> started;
+  // The scene between its markers, or none.
+  SimulatedChip::Scene *current = nullptr;
 };
+
+// The data address the instruction at the program counter stores to, or -1 when it stores
+// nothing there (push and call left out: the stack is far from the page buffer).
+long StoreAddress(const avr_t *avr) {
+  const uint8_t *code = avr->flash + avr->pc;
+  const unsigned op = code[0] | code[1] << 8;
+  const auto pair = [avr](int low) { return long{avr->data[low]} | long{avr->data[low + 1]} << 8; };
+  const long x = pair(26), y = pair(28), z = pair(30);
+  if ((op & 0xFE0F) == 0x9200) { // sts k, the address in the next word
+    return long{code[2]} | long{code[3]} << 8;
+  }
+  if ((op & 0xFE00) == 0x9200) { // st through X, Y or Z, moved after or before
+    switch (op & 0xF) {
+    case 0x1:
+      return z;
+    case 0x2:
+      return z - 1;
+    case 0x9:
+      return y;
+    case 0xA:
+      return y - 1;
+    case 0xC:
+    case 0xD:
+      return x;
+    case 0xE:
+      return x - 1;
+    default:
+      return -1;
+    }
+  }
+  if ((op & 0xD200) == 0x8200) { // std Y+q or Z+q (st Y and st Z being q = 0)
+    const long q = (op & 7) | (op >> 7 & 0x18) | (op >> 8 & 0x20);
+    return (op & 8 ? y : z) + q;
+  }
+  return -1;
+}
+
+void WatchStore(Run &run) {
+  const long offset = StoreAddress(run.avr) - long{run.bufferAddress};
+  if ((offset < 0 && offset >= -SCENE_GUARD_BYTES) ||
+      (offset >= SCENE_BYTES && offset < SCENE_BYTES + SCENE_GUARD_BYTES)) {
+    run.current->strayWrites.push_back(static_cast<int>(offset));
+  }
+}
 
 void OnMarker(avr_t *avr, avr_io_addr_t, uint8_t value, void *param) {
   Run &run = *static_cast<Run *>(param);
@@ -41,14 +91,19 @@ void OnMarker(avr_t *avr, avr_io_addr_t, uint8_t value, void *param) {
     run.scenes->resize(scene + 1u);
     run.started.resize(scene + 1u);
   }
+  SimulatedChip::Scene &measured = (*run.scenes)[scene];
   if (!(value & kEndMarker)) {
     run.started[scene] = avr->cycle;
+    run.current = &measured;
     return;
   }
-  SimulatedChip::Scene &measured = (*run.scenes)[scene];
+  run.current = nullptr;
   measured.cycles = avr->cycle - run.started[scene] - kMarkerCycles;
-  measured.bytes.assign(avr->data + run.bufferAddress,
-                        avr->data + run.bufferAddress + run.bufferSize);
+  const uint8_t *buffer = avr->data + run.bufferAddress;
+  measured.bytes.assign(buffer, buffer + SCENE_BYTES);
+  measured.guards.assign(buffer - SCENE_GUARD_BYTES, buffer);
+  measured.guards.insert(measured.guards.end(), buffer + SCENE_BYTES,
+                         buffer + SCENE_BYTES + SCENE_GUARD_BYTES);
 }
 
 // What elf_read_firmware allocated.
@@ -86,15 +141,15 @@ SimulatedChip::SimulatedChip(const std::string &elfPath) {
   }
   Run run;
   run.scenes = &scenes_;
+  bool found = false;
   for (uint32_t i = 0; i < firmware.symbolcount; ++i) {
     if (std::strcmp(firmware.symbol[i]->symbol, "page_buffer") == 0) {
+      found = true;
       // The linker places RAM at 0x800000 in its single address space.
-      run.bufferAddress = firmware.symbol[i]->addr & 0xFFFF;
+      run.bufferAddress = (firmware.symbol[i]->addr & 0xFFFF) + SCENE_GUARD_BYTES;
     }
   }
-  // The size is the program's: 128 x 64 pixels.
-  run.bufferSize = 1024;
-  if (run.bufferAddress == 0) {
+  if (!found) {
     error_ = "no page_buffer in " + elfPath;
     return;
   }
@@ -111,6 +166,10 @@ SimulatedChip::SimulatedChip(const std::string &elfPath) {
   avr_register_io_write(avr.get(), kGpior0, OnMarker, &run);
   int state = cpu_Running;
   while (state != cpu_Done && state != cpu_Crashed && avr->cycle < kCycleLimit) {
+    // One instruction a call.
+    if (run.current) {
+      WatchStore(run);
+    }
     state = avr_run(avr.get());
   }
   if (state != cpu_Done) {

@@ -6,13 +6,19 @@
 
 // A program for the ATmega328P run in simavr at 16 MHz. The program marks the work it wants
 // measured by writing to GPIOR0: a scene number n (below 0x80) before it, 0x80 | n after it;
-// 0xFF and a sleep with interrupts off end the run. At each end marker the harness copies the
-// program's `page_buffer` out of the simulated RAM.
+// 0xFF and a sleep with interrupts off end the run. The program's `page_buffer` is its page
+// buffer (SCENE_BYTES) between SCENE_GUARD_BYTES guard bytes on either side: at each end marker
+// the harness copies it out of the simulated RAM, and between the markers it watches every store
+// instruction, so that even a byte written back unchanged outside the page buffer is seen.
 class SimulatedChip {
 public:
   struct Scene {
-    uint64_t cycles = 0;        // between the two markers, their own cost taken off
-    std::vector<uint8_t> bytes; // page_buffer at the end marker
+    uint64_t cycles = 0;         // between the two markers, their own cost taken off
+    std::vector<uint8_t> bytes;  // the page buffer at the end marker
+    std::vector<uint8_t> guards; // the guard bytes before it, then those after it, at the end
+    // What the scene's stores wrote outside the page buffer within the guard bytes: offsets from
+    // the page buffer's first byte, in the order written.
+    std::vector<int> strayWrites;
   };
 
   // Runs the ELF to its end; Error() says why when it does not get there.
