@@ -11,6 +11,8 @@ extern "C" {
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -58,21 +60,51 @@ TEST(OnTheChip, ScenesDrawSomething) {
   }
 }
 
-TEST(OnTheChip, TheTextSceneEqualsRenders) {
-  TempFolder folder;
-  const std::string text =
-      std::string(scene_subset_text) + std::string(scene_snowman, sizeof scene_snowman);
-  const CliResult render = RunCli(
-      {"render", "--font", TestFontPath("shnmk12.bdf"), "--font", TestFontPath("shnm6x12r.bdf"),
-       "--at", std::to_string(SCENE_TEXT_X) + "," + std::to_string(SCENE_TEXT_Y), text,
-       folder / "panel.bin"},
-      folder.Path());
-  // The snowman is in no font: drawn as the box, and reported.
-  EXPECT_EQ(render.exitCode, 1);
-  EXPECT_EQ(render.err, "fontrel-cli: text: no glyph in the fonts for U+2603 ☃\n");
-  const std::string bytes = ReadFileBytes(folder / "panel.bin");
-  EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.end()),
-            Chip().SceneAt(SCENE_SUBSET_TEXT).bytes);
+TEST(OnTheChip, TheTextScenesEqualRenders) {
+  struct Case {
+    uint8_t scene;
+    std::vector<std::string> fontArguments;
+    int x, y;
+    std::string text;
+  };
+  const Case cases[] = {
+      {SCENE_SUBSET_TEXT,
+       {"--font", TestFontPath("shnmk12.bdf"), "--font", TestFontPath("shnm6x12r.bdf")},
+       SCENE_TEXT_X,
+       SCENE_TEXT_Y,
+       scene_subset_text},
+      {SCENE_TALL_TEXT,
+       {"--codes", "encoding", "--font", TestFontPath("b24.bdf")},
+       SCENE_TALL_X,
+       SCENE_TALL_Y,
+       scene_tall_text},
+  };
+  for (const Case &c : cases) {
+    TempFolder folder;
+    std::vector<std::string> arguments = {"render"};
+    arguments.insert(arguments.end(), c.fontArguments.begin(), c.fontArguments.end());
+    // The snowman ends each text, as on the chip.
+    arguments.insert(arguments.end(), {"--at=" + std::to_string(c.x) + "," + std::to_string(c.y),
+                                       c.text + std::string(scene_snowman, sizeof scene_snowman),
+                                       folder / "panel.bin"});
+    const CliResult render = RunCli(arguments, folder.Path());
+    // The snowman is in no font: drawn as the box, and reported, alone. (efont's glyphs outside
+    // JIS are reported left out before it.)
+    EXPECT_EQ(render.exitCode, 1) << "scene " << int(c.scene);
+    std::vector<std::string> missing;
+    std::istringstream lines(render.err);
+    for (std::string line; std::getline(lines, line);) {
+      if (line.find("no glyph") != std::string::npos) {
+        missing.push_back(line);
+      }
+    }
+    EXPECT_THAT(missing,
+                testing::ElementsAre("fontrel-cli: text: no glyph in the fonts for U+2603 ☃"))
+        << "scene " << int(c.scene);
+    const std::string bytes = ReadFileBytes(folder / "panel.bin");
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.end()), Chip().SceneAt(c.scene).bytes)
+        << "scene " << int(c.scene);
+  }
 }
 
 } // namespace

@@ -35,6 +35,11 @@ enum {
                                and unaligned y */
   SCENE_CLASSIC_CLIPPED, /* clear mode on a lit panel from RAM (the binary, FONTS, the box), clipped
                             at all four edges */
+  SCENE_TALL_TEXT,       /* 24-dot text, full and half width, in lines from above the panel to
+                            its last row, clipped at all four edges, and the box after it */
+  SCENE_TALL_LIT,        /* 24-dot glyphs and the box at aligned and unaligned y, whole and clipped
+                            at every edge */
+  SCENE_TALL_CLEARED,    /* the same darkened on a lit panel */
   SCENE_COUNT
 };
 
@@ -44,6 +49,10 @@ enum {
 #define SCENE_TEXT_Y 3
 extern const char scene_subset_text[];
 extern const char scene_snowman[3];
+/* SCENE_TALL_TEXT: this text at (SCENE_TALL_X, SCENE_TALL_Y), 24 dots, then the snowman. */
+#define SCENE_TALL_X (-5)
+#define SCENE_TALL_Y (-9)
+extern const char scene_tall_text[];
 
 /* The panel as the scene starts from it (outside the measured time). */
 void scene_prepare(uint8_t scene, uint8_t *buffer);
