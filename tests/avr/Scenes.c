@@ -2,8 +2,6 @@
 
 #include "fontrel.h"
 
-#include <string.h>
-
 /* The classic header wants uint8_t and PROGMEM from its includer. */
 #ifndef PROGMEM
 #define PROGMEM
@@ -11,7 +9,6 @@
 #include "font1.h"
 #include "jp_subset.h"
 #include "kanji_window.h"
-#include "tall_subset.h"
 
 /* The start of the glyph binary (Shift_JIS 8140-82F1: symbols, digits, Latin, hiragana), as
    memory-mapped flash would hold the whole of it. */
@@ -45,17 +42,6 @@ static const char bench_sjis[] = {(char)0x82, (char)0xA0, (char)0x82, (char)0xA2
                                   (char)0x82, (char)0xA9, (char)0x82, (char)0xAB, (char)0x82,
                                   (char)0xAD, (char)0x82, (char)0xAF, (char)0x82, (char)0xB1};
 
-/* Where the tall scenes put a glyph of the 24-dot subset (U+2603, which it lacks, being the box,
-   from RAM): aligned whole, over the top, over the bottom; moved down by 3 to 6 rows whole, over
-   the top, over the bottom and the right, over the left; the box aligned. */
-static const struct {
-  uint16_t code;
-  int16_t x;
-  int16_t y;
-} tall_glyphs[] = {{0x6F22, 0, 0},     {0x5B57, 26, -16}, {0x8868, 50, 48}, {0x793A, 74, 3},
-                   {0x0032, 100, -20}, {0x2603, 110, 45}, {0x30C9, -7, 27}, {0x2603, 30, 30},
-                   {0x2603, 60, -18},  {0x2603, 84, 40}};
-
 /* A literal's length, its terminating zero left out. */
 #define LENGTH(text) ((uint16_t)(sizeof(text) - 1))
 
@@ -72,7 +58,6 @@ void scene_prepare(uint8_t scene, uint8_t *buffer) {
 void scene_draw(uint8_t scene, uint8_t *buffer) {
   const fontrel_panel panel = {buffer, SCENE_WIDTH, SCENE_HEIGHT};
   const fontrel_subset subset = FONTREL_SUBSET(jp);
-  const fontrel_subset tall = FONTREL_SUBSET(tall);
   const fontrel_classic classic = {FONTS, sizeof FONTS, read_window, 0, 0, 0};
   fontrel_glyph glyph;
   int16_t x;
@@ -139,19 +124,9 @@ void scene_draw(uint8_t scene, uint8_t *buffer) {
     }
     break;
   case SCENE_TALL_TEXT:
-    x = fontrel_subset_draw_utf8(&panel, &tall, SCENE_TALL_X, SCENE_TALL_Y, scene_tall_text,
-                                 (uint16_t)strlen(scene_tall_text), FONTREL_SET);
-    fontrel_subset_draw_utf8(&panel, &tall, x, SCENE_TALL_Y + 3 * tall_HEIGHT, scene_snowman,
-                             sizeof scene_snowman, FONTREL_SET);
-    break;
   case SCENE_TALL_LIT:
   case SCENE_TALL_CLEARED:
-    for (i = 0; i < sizeof tall_glyphs / sizeof tall_glyphs[0]; ++i) {
-      if (!fontrel_subset_find(&tall, tall_glyphs[i].code, &glyph))
-        fontrel_missing_glyph(&glyph, tall_HEIGHT);
-      fontrel_draw_glyph(&panel, tall_glyphs[i].x, tall_glyphs[i].y, &glyph,
-                         scene == SCENE_TALL_LIT ? FONTREL_SET : FONTREL_CLEAR);
-    }
+    scene_draw_tall(scene, buffer);
     break;
   default:
     break;

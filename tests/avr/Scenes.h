@@ -57,6 +57,8 @@ extern const char scene_tall_text[];
 /* The panel as the scene starts from it (outside the measured time). */
 void scene_prepare(uint8_t scene, uint8_t *buffer);
 void scene_draw(uint8_t scene, uint8_t *buffer);
+/* scene_draw's 24-dot scenes. */
+void scene_draw_tall(uint8_t scene, uint8_t *buffer);
 
 #ifdef __cplusplus
 }
