@@ -6,10 +6,11 @@
 
 volatile uint8_t sink;
 
-int main(void) {
-  uint8_t i;
-  for (i = 0; i < 12; ++i) {
-    sink = pgm_read_byte(&FONTS[(0x41 - 32) * 12 + i]);
-  }
-  return 0;
+int main(void)
+{
+    uint8_t i;
+    for (i = 0; i < 12; ++i) {
+        sink = pgm_read_byte(&FONTS[(0x41 - 32) * 12 + i]);
+    }
+    return 0;
 }

@@ -8,11 +8,12 @@
 
 volatile uint8_t sink;
 
-int main(void) {
-  uint8_t i;
-  for (i = 0; i < 12; ++i) {
-    sink = pgm_read_byte(&FONTS[(0x41 - 32) * 12 + i]);
-    sink = pgm_read_byte(&KANA[(0xB1 - 32) * 12 + i]);
-  }
-  return sizeof FONTS == sizeof KANA ? 0 : 1;
+int main(void)
+{
+    uint8_t i;
+    for (i = 0; i < 12; ++i) {
+        sink = pgm_read_byte(&FONTS[(0x41 - 32) * 12 + i]);
+        sink = pgm_read_byte(&KANA[(0xB1 - 32) * 12 + i]);
+    }
+    return sizeof FONTS == sizeof KANA ? 0 : 1;
 }
