@@ -229,25 +229,25 @@ FONTREL_NOINLINE static void draw_clipped(const fontrel_panel *panel, uint8_t *r
   uint8_t off_panel[FONTREL_MAX_HEIGHT];
   /* Where the panel's page rows end; a page row above the panel wraps round past it. */
   const uint16_t bottom = (uint16_t)panel->height & ~7u;
-  uint8_t *upper = off_panel;
+  const uint16_t step = (uint16_t)panel->width;
+  /* Page row by page row from the first band's upper row: each is one band's lower row and the
+     next one's upper row. */
+  uint8_t *upper = 0;
 
-  if (top < bottom) {
-    upper = row;
-    row += panel->width;
-  }
-  for (;;) {
+  for (;; top = (uint16_t)(top + 8)) {
     uint8_t *lower = off_panel;
-    top = (uint16_t)(top + 8);
     if (top < bottom) {
       lower = row;
-      row += panel->width;
+      row += step;
     }
-    /* Each band is the last of its call: LAST_UPPER_ONLY is for the glyph's last alone. */
-    draw_bands(upper, lower, source, 0, count, (uint8_t)(width - count), 1,
-               bands == 1 ? how : (uint8_t)(how & ~LAST_UPPER_ONLY));
-    if (!--bands)
-      break;
-    source += width;
+    if (upper) {
+      /* Each band is the last of its call: LAST_UPPER_ONLY is for the glyph's last alone. */
+      draw_bands(upper, lower, source, 0, count, (uint8_t)(width - count), 1,
+                 bands == 1 ? how : (uint8_t)(how & ~LAST_UPPER_ONLY));
+      if (!--bands)
+        break;
+      source += width;
+    }
     upper = lower;
   }
 }
@@ -319,10 +319,12 @@ void fontrel_missing_glyph(fontrel_glyph *glyph, uint8_t size) {
     uint8_t row = top;
     uint8_t bit;
     uint8_t r;
+    /* Byte arithmetic: rows 1 to size - 2 are (row - 1) below size - 2, wrapping round; when
+       size is below 3 the sides are not drawn. */
     for (bit = FONTREL_ROW_BIT(0); bit; bit = FONTREL_NEXT_ROW_BIT(bit), ++row) {
-      if (row >= 1 && row + 2 <= size)
+      if ((uint8_t)(row - 1u) < (uint8_t)(size - 2u))
         side |= bit;
-      if (row == 1 || row + 2 == size)
+      if (row == 1 || (uint8_t)(row + 2u) == size)
         across |= bit;
     }
     for (r = 0; r < size; ++r)
