@@ -82,34 +82,28 @@ FONTREL_NOINLINE static void draw_bands(uint8_t *upper, uint8_t *lower, const ui
       "rjmp 5f\n\t"
       "sbrc %[how], 0\n\t"
       "rjmp 4f\n\t"
-      /* Lit from flash, two column bytes a turn (the first alone when their count is odd): the
-         count's halves. */
+      /* Lit from flash, two column bytes a turn: the count's halves; an odd count takes one
+         turn more, entered at its second byte. */
       "lsr %[n]\n\t"
       "sbrc %[factor], 0\n\t"
       "rjmp 3f\n\t"
       "brcc 2f\n\t"
-      "lpm %[ink], Z+\n\t"
-      FONTREL_AVR_BOTH_ROWS("", "or")
-      "tst %[n]\n\t"
-      "brne 2f\n\t"
-      "rjmp 8f\n"
+      "inc %[n]\n\t"
+      "rjmp 21f\n"
       "2: lpm %[ink], Z+\n\t"
       FONTREL_AVR_BOTH_ROWS("", "or")
-      "lpm %[ink], Z+\n\t"
+      "21: lpm %[ink], Z+\n\t"
       FONTREL_AVR_BOTH_ROWS("", "or")
       "dec %[n]\n\t"
       "brne 2b\n\t"
       "rjmp 8f\n"
       /* The same aligned (a factor of 1): one row. */
       "3: brcc 31f\n\t"
-      "lpm %[ink], Z+\n\t"
-      FONTREL_AVR_ONE_ROW
-      "tst %[n]\n\t"
-      "brne 31f\n\t"
-      "rjmp 8f\n"
+      "inc %[n]\n\t"
+      "rjmp 33f\n"
       "31: lpm %[ink], Z+\n\t"
       FONTREL_AVR_ONE_ROW
-      "lpm %[ink], Z+\n\t"
+      "33: lpm %[ink], Z+\n\t"
       FONTREL_AVR_ONE_ROW
       "dec %[n]\n\t"
       "brne 31b\n\t"
@@ -117,14 +111,11 @@ FONTREL_NOINLINE static void draw_bands(uint8_t *upper, uint8_t *lower, const ui
       /* Lit from flash, a band moved down onto its upper row alone. */
       "30: lsr %[n]\n\t"
       "brcc 32f\n\t"
-      "lpm %[ink], Z+\n\t"
-      FONTREL_AVR_UPPER_ROW
-      "tst %[n]\n\t"
-      "brne 32f\n\t"
-      "rjmp 8f\n"
+      "inc %[n]\n\t"
+      "rjmp 34f\n"
       "32: lpm %[ink], Z+\n\t"
       FONTREL_AVR_UPPER_ROW
-      "lpm %[ink], Z+\n\t"
+      "34: lpm %[ink], Z+\n\t"
       FONTREL_AVR_UPPER_ROW
       "dec %[n]\n\t"
       "brne 32b\n\t"

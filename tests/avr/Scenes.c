@@ -99,6 +99,9 @@ void scene_draw(uint8_t scene, uint8_t *buffer) {
                              FONTREL_SET);
     fontrel_subset_draw_utf8(&panel, &subset, 115, 51, clipped_right, LENGTH(clipped_right),
                              FONTREL_SET);
+    /* Onto one page row each, to an odd number of columns. */
+    fontrel_subset_draw_utf8(&panel, &subset, -1, 49, clipped_right, LENGTH(clipped_right),
+                             FONTREL_SET);
     break;
   case SCENE_CLASSIC_CLIPPED:
     fontrel_classic_draw_sjis(&panel, &classic, -7, -5, sjis_text, sizeof sjis_text, FONTREL_CLEAR);

@@ -32,7 +32,7 @@ enum {
   SCENE_BENCH_GLYPHS_Y0, /* the subset's glyphs by Unicode value, found and drawn: no UTF-8 */
   SCENE_BENCH_GLYPHS_Y3,
   SCENE_SUBSET_LIT_CLIPPED, /* lit text cut at the sides to an odd number of columns, at aligned
-                               and unaligned y */
+                               and unaligned y, onto one page row and two */
   SCENE_CLASSIC_CLIPPED, /* clear mode on a lit panel from RAM (the binary, FONTS, the box), clipped
                             at all four edges */
   SCENE_TALL_TEXT,       /* 24-dot text, full and half width, in lines from above the panel to
