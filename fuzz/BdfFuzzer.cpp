@@ -4,7 +4,6 @@
 #include "FuzzInput.h"
 #include "codes/JisToSjis.h"
 #include "font/BdfReader.h"
-#include "font/BdfRowCount.h"
 #include "font/MultiByteBinary.h"
 #include "font/SingleByteHeader.h"
 
@@ -196,13 +195,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
     }
   }
 
-  // The row count of fontrel-cli info, one per record after a successful read.
-  std::vector<int> rowsPerGlyph;
-  {
-    const FilePointer input = OpenInput(data, size);
-    FUZZ_CHECK(CountBitmapRows(input.get(), rowsPerGlyph));
+  // The glyphs with rows past the 12th, as fontrel-cli info and the warnings report them.
+  std::vector<LongGlyph> longGlyphs;
+  const std::vector<int> rowsPerGlyph = CountRowsReference(data, size);
+  for (uint32_t i = 0; i < store.Count() && i < rowsPerGlyph.size(); ++i) {
+    if (rowsPerGlyph[i] > 12) {
+      longGlyphs.push_back({i, rowsPerGlyph[i]});
+    }
   }
-  FUZZ_CHECK(rowsPerGlyph == CountRowsReference(data, size));
+  FUZZ_CHECK(result.longGlyphs == longGlyphs);
   FUZZ_CHECK(!result.Succeeded() || rowsPerGlyph.size() == store.Count());
 
   OutputCapture header;

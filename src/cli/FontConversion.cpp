@@ -10,7 +10,8 @@
 
 int RunFontConversion(
     const ConversionArguments &arguments, ClassicFormat format,
-    std::vector<std::string> (*warnings)(const GlyphStore &store, const FontPlacement &placement),
+    std::vector<std::string> (*warnings)(const GlyphStore &store, const FontPlacement &placement,
+                                         const std::vector<LongGlyph> &longGlyphs),
     const std::function<void(const GlyphStore &store, const FontPlacement &placement,
                              std::FILE *out)> &write) {
   if (!OutputIsNoInput(arguments.output, {arguments.font})) {
@@ -28,7 +29,7 @@ int RunFontConversion(
   }
   const GlyphStore &store = font->classic;
   const FontPlacement placement = PlaceGlyphs(store);
-  const std::vector<std::string> found = warnings(store, placement);
+  const std::vector<std::string> found = warnings(store, placement, font->longGlyphs);
   for (const std::string &warning : found) {
     ReportWarning(arguments.font, warning);
   }

@@ -23,6 +23,7 @@ struct ConversionArguments {
 // format: the fixed format written, which takes 12-dot fonts only.
 int RunFontConversion(
     const ConversionArguments &arguments, ClassicFormat format,
-    std::vector<std::string> (*warnings)(const GlyphStore &store, const FontPlacement &placement),
+    std::vector<std::string> (*warnings)(const GlyphStore &store, const FontPlacement &placement,
+                                         const std::vector<LongGlyph> &longGlyphs),
     const std::function<void(const GlyphStore &store, const FontPlacement &placement,
                              std::FILE *out)> &write);

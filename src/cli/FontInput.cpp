@@ -1,7 +1,6 @@
 #include "cli/FontInput.h"
 
 #include "cli/ErrorReport.h"
-#include "font/BdfRowCount.h"
 
 #include <cerrno>
 
@@ -54,25 +53,11 @@ bool LoadFont(const std::string &path, CodeReading codes, CommandFont &font) {
 
 bool LoadFontWithReport(const std::string &path, CodeReading codes, CommandFont &font,
                         std::optional<FontReport> &report) {
-  const StdioFile input = OpenInput(path);
-  if (!input || !ReadFont(input, path, codes, font)) {
+  if (!LoadFont(path, codes, font)) {
     return false;
   }
-  if (font.classic.Count() == 0) {
-    return true;
+  if (font.classic.Count() > 0) {
+    report = MakeFontReport(path, font.classic, font.longGlyphs);
   }
-  // The store cannot tell how many rows a glyph had; a second look at the text can. The general
-  // reader takes only glyphs with all their rows.
-  std::vector<int> rowsPerGlyph;
-  if (!font.readByWindowReader) {
-    rowsPerGlyph.assign(font.classic.Count(), 12);
-  } else {
-    std::rewind(input.Get());
-    if (!CountBitmapRows(input.Get(), rowsPerGlyph)) {
-      ReportError(path, "cannot read it a second time");
-      return false;
-    }
-  }
-  report = MakeFontReport(path, font.classic, rowsPerGlyph);
   return true;
 }

@@ -47,26 +47,21 @@ void SortGlyphsByDestination(const GlyphStore &store, FontReport &report) {
   report.headerArrayBytes = SingleByteHeaderArrayBytes(placement);
 }
 
-void FindExcessRows(const GlyphStore &store, const std::vector<int> &rowsPerGlyph,
+void FindExcessRows(const GlyphStore &store, const std::vector<LongGlyph> &longGlyphs,
                     FontReport &report) {
-  constexpr int kGlyphRows = 12;
-  const std::size_t count = std::min<std::size_t>(store.Count(), rowsPerGlyph.size());
-  for (std::size_t i = 0; i < count; ++i) {
-    if (rowsPerGlyph[i] > kGlyphRows) {
-      report.rowsPast12.push_back(
-          {store.Element(static_cast<uint32_t>(i)).jisCode, rowsPerGlyph[i]});
-    }
+  for (const LongGlyph &glyph : longGlyphs) {
+    report.rowsPast12.push_back({store.Element(glyph.record).jisCode, glyph.rows});
   }
 }
 
 } // namespace
 
 FontReport MakeFontReport(const std::string &file, const GlyphStore &store,
-                          const std::vector<int> &rowsPerGlyph) {
+                          const std::vector<LongGlyph> &longGlyphs) {
   FontReport report;
   report.file = file;
   CountWidthsAndCodes(store, report);
   SortGlyphsByDestination(store, report);
-  FindExcessRows(store, rowsPerGlyph, report);
+  FindExcessRows(store, longGlyphs, report);
   return report;
 }

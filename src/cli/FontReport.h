@@ -1,5 +1,6 @@
 #pragma once
 
+#include "font/BdfReader.h"
 #include "font/GlyphPlacement.h"
 #include "font/GlyphStore.h"
 
@@ -44,6 +45,6 @@ struct FontReport {
   std::vector<RowExcess> rowsPast12;     // glyphs whose text has more than 12 bitmap rows
 };
 
-// rowsPerGlyph: CountBitmapRows of the font's text, one count per record.
+// longGlyphs: the records whose text has bitmap rows past the 12th, as the reader found them.
 FontReport MakeFontReport(const std::string &file, const GlyphStore &store,
-                          const std::vector<int> &rowsPerGlyph);
+                          const std::vector<LongGlyph> &longGlyphs);

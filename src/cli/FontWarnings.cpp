@@ -24,12 +24,15 @@ std::string CodeList(const std::vector<int32_t> &codes) {
 // glyphs each output holds but loses something of.
 struct Losses {
   std::array<std::vector<int32_t>, kGlyphDestinations> dropped;
-  std::vector<int32_t> headerInk;   // header glyphs with ink in columns 6-11
-  std::vector<int32_t> binaryStray; // binary glyphs that are not JIS X 0208
+  std::vector<int32_t> headerInk;      // header glyphs with ink in columns 6-11
+  std::vector<int32_t> headerLongRows; // header glyphs with bitmap rows past the 12th
+  std::vector<int32_t> binaryStray;    // binary glyphs that are not JIS X 0208
+  std::vector<int32_t> binaryLongRows; // binary glyphs with bitmap rows past the 12th
   bool anyBinarySlot = false;
 };
 
-Losses FindLosses(const GlyphStore &store, const FontPlacement &placement) {
+Losses FindLosses(const GlyphStore &store, const FontPlacement &placement,
+                  const std::vector<LongGlyph> &longGlyphs) {
   Losses losses;
   for (uint32_t i = 0; i < store.Count(); ++i) {
     const GlyphRecord &record = store.Element(i);
@@ -47,6 +50,15 @@ Losses FindLosses(const GlyphStore &store, const FontPlacement &placement) {
       losses.dropped[static_cast<std::size_t>(destination)].push_back(record.jisCode);
     }
   }
+  for (const LongGlyph &glyph : longGlyphs) {
+    const GlyphDestination destination = placement.records[glyph.record].destination;
+    const int32_t code = store.Element(glyph.record).jisCode;
+    if (destination == GlyphDestination::HeaderLine) {
+      losses.headerLongRows.push_back(code);
+    } else if (destination == GlyphDestination::BinarySlot) {
+      losses.binaryLongRows.push_back(code);
+    }
+  }
   return losses;
 }
 
@@ -59,7 +71,8 @@ void AddIfAny(std::vector<std::string> &warnings, const std::vector<int32_t> &co
 
 } // namespace
 
-std::vector<std::string> HeaderWarnings(const GlyphStore &store, const FontPlacement &placement) {
+std::vector<std::string> HeaderWarnings(const GlyphStore &store, const FontPlacement &placement,
+                                        const std::vector<LongGlyph> &longGlyphs) {
   std::vector<std::string> warnings;
   const std::size_t lines = placement.headerLines.size();
   std::vector<int32_t> blanks;
@@ -84,16 +97,19 @@ std::vector<std::string> HeaderWarnings(const GlyphStore &store, const FontPlace
     warnings.push_back("the header ends at code " + HexCode(firstUnwritten - 1) + ": " + unwritten +
                        " get no line");
   }
-  const Losses losses = FindLosses(store, placement);
+  const Losses losses = FindLosses(store, placement, longGlyphs);
   AddIfAny(warnings, losses.dropped[static_cast<std::size_t>(GlyphDestination::RepeatedCode)],
            "repeated codes, of which only the first glyph is in the header");
   AddIfAny(warnings, losses.headerInk, "ink in columns 6-11, which the header does not write");
+  AddIfAny(warnings, losses.headerLongRows,
+           "bitmap rows past the 12th, which the header does not write");
   return warnings;
 }
 
-std::vector<std::string> BinaryWarnings(const GlyphStore &store, const FontPlacement &placement) {
+std::vector<std::string> BinaryWarnings(const GlyphStore &store, const FontPlacement &placement,
+                                        const std::vector<LongGlyph> &longGlyphs) {
   std::vector<std::string> warnings;
-  const Losses losses = FindLosses(store, placement);
+  const Losses losses = FindLosses(store, placement, longGlyphs);
   if (!losses.anyBinarySlot) {
     warnings.emplace_back("has no full-width glyph the binary can hold: the binary is all zero "
                           "bytes");
@@ -106,5 +122,7 @@ std::vector<std::string> BinaryWarnings(const GlyphStore &store, const FontPlace
   }
   AddIfAny(warnings, losses.binaryStray,
            "not JIS X 0208, each written in the slot of another character");
+  AddIfAny(warnings, losses.binaryLongRows,
+           "bitmap rows past the 12th, which the binary does not write");
   return warnings;
 }

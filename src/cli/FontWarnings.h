@@ -1,5 +1,6 @@
 #pragma once
 
+#include "font/BdfReader.h"
 #include "font/GlyphPlacement.h"
 #include "font/GlyphStore.h"
 
@@ -7,7 +8,9 @@
 #include <vector>
 
 // The ways an output would silently lose what the font holds, one message each, for the warnings
-// of header and binary (and the failures of --strict). Bitmap rows past the 12th are left to
-// info: counting them takes a second reading of the font.
-std::vector<std::string> HeaderWarnings(const GlyphStore &store, const FontPlacement &placement);
-std::vector<std::string> BinaryWarnings(const GlyphStore &store, const FontPlacement &placement);
+// of header and binary (and the failures of --strict). longGlyphs: the records whose text has
+// bitmap rows past the 12th, which neither output keeps.
+std::vector<std::string> HeaderWarnings(const GlyphStore &store, const FontPlacement &placement,
+                                        const std::vector<LongGlyph> &longGlyphs);
+std::vector<std::string> BinaryWarnings(const GlyphStore &store, const FontPlacement &placement,
+                                        const std::vector<LongGlyph> &longGlyphs);

@@ -8,6 +8,8 @@
 #include "framework/NumberText.h"
 #include "framework/TextLineReader.h"
 
+#include <utility>
+
 const char *BdfReadResult::Message() const {
   switch (status) {
   case Status::Success:
@@ -28,6 +30,8 @@ using Status = BdfReadResult::Status;
 
 constexpr int kOutsideBitmap = -1;
 constexpr int kRowsPerGlyph = 12;
+// Rows past the 12th are counted up to here, so that no text, however long, overflows the count.
+constexpr int kMostCountedRows = 1 << 30;
 // Room for a whole JIS X 0208 font and the 256 single-byte codes, so that a font of that size
 // is stored without moving the records.
 constexpr uint32_t kUsualMostGlyphs = 94 * 94 + 256;
@@ -120,11 +124,17 @@ public:
     if (kind != LineKind::Other) {
       return TakeKeywordLine(kind, line, lines);
     }
-    if (rowCounter_ >= 0 && rowCounter_ < kRowsPerGlyph) {
-      TakeRow(line);
+    if (rowCounter_ >= 0) {
+      if (rowCounter_ < kRowsPerGlyph) {
+        TakeRow(line);
+      } else if (rowCounter_ < kMostCountedRows) {
+        ++rowCounter_; // a row the outputs lose, only counted
+      }
     }
     return true;
   }
+
+  std::vector<LongGlyph> TakeLongGlyphs() { return std::move(longGlyphs_); }
 
 private:
   [[gnu::noinline]] bool TakeKeywordLine(LineKind kind, std::string_view line,
@@ -190,6 +200,9 @@ private:
     working_.sjisCode = JisToSjis(working_.jisCode);
     bands_.CopyTo(working_);
     store_.Append(working_);
+    if (rowCounter_ > kRowsPerGlyph) {
+      longGlyphs_.push_back({store_.Count() - 1, rowCounter_});
+    }
     rowCounter_ = kOutsideBitmap;
   }
 
@@ -202,6 +215,7 @@ private:
   int32_t width_ = 0;
   int32_t height_ = 0;
   Status status_ = Status::Success;
+  std::vector<LongGlyph> longGlyphs_;
 };
 
 } // namespace
@@ -217,7 +231,7 @@ BdfReadResult ReadBdfFont(std::FILE *stream, GlyphStore &store) {
     TextLineReader::BufferedLines buffered = reader.Buffered();
     for (std::string_view line; buffered.NextWithoutFeed(line);) {
       if (!parser.TakeLine(line, buffered)) {
-        return {parser.status()};
+        return {parser.status(), parser.TakeLongGlyphs()};
       }
     }
     reader.Consume(buffered);
@@ -227,8 +241,8 @@ BdfReadResult ReadBdfFont(std::FILE *stream, GlyphStore &store) {
     }
     TextLineReader::BufferedLines none;
     if (!parser.TakeLine(line, none)) {
-      return {parser.status()};
+      return {parser.status(), parser.TakeLongGlyphs()};
     }
   }
-  return {reader.Failed() ? Status::ReadError : Status::Success};
+  return {reader.Failed() ? Status::ReadError : Status::Success, parser.TakeLongGlyphs()};
 }

@@ -2,8 +2,19 @@
 
 #include "font/GlyphStore.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
+
+// A stored glyph whose text has more bitmap rows than the 12 the reader keeps.
+struct LongGlyph {
+  uint32_t record; // its index in the store
+  int rows;        // the rows its text has
+  bool operator==(const LongGlyph &other) const {
+    return record == other.record && rows == other.rows;
+  }
+};
 
 // What reading a BDF font ended with. On every outcome the store holds the glyphs appended before
 // the reader stopped; the glyph being read at an error is not stored.
@@ -15,6 +26,7 @@ struct BdfReadResult {
     ReadError,    // the stream failed before its end (a directory opened as a file, say)
   };
   Status status = Status::Success;
+  std::vector<LongGlyph> longGlyphs; // of the stored glyphs, in store order
 
   bool Succeeded() const { return status == Status::Success; }
   // The text shown to the user for a failure ("" on success).

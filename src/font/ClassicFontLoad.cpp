@@ -3,17 +3,21 @@
 #include "font/BdfReader.h"
 #include "font/ClassicGlyph.h"
 
+#include <utility>
+
 void ReadFontForCommands(std::FILE *stream, CodeReading codes, CommandFont &font) {
   font.others.Clear();
   font.readByWindowReader = false;
+  font.longGlyphs.clear();
   font.reading = BdfGlyphReading();
   font.reading.readerMessage = "";
   const long start = std::ftell(stream);
   if (codes != CodeReading::Encoding) {
-    const BdfReadResult windowRead = ReadBdfFont(stream, font.classic);
+    BdfReadResult windowRead = ReadBdfFont(stream, font.classic);
     if (windowRead.Succeeded() && font.classic.Count() > 0) {
       font.reading.ok = true;
       font.readByWindowReader = true;
+      font.longGlyphs = std::move(windowRead.longGlyphs);
       return;
     }
     // The general reader tells what the window's reader could not take, or reads the codes

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "font/BdfGlyphReader.h"
+#include "font/BdfReader.h"
 #include "font/GlyphSet.h"
 #include "font/GlyphStore.h"
 
 #include <cstdio>
+#include <vector>
 
 // A font as the commands take it. When every glyph is 12 x 12 or 6 x 12 the glyphs are in
 // classic (the classic record is the glyph model of that size), otherwise in others.
@@ -12,7 +14,8 @@ struct CommandFont {
   GlyphStore classic;
   GlyphSet others;
   BdfGlyphReading reading;
-  bool readByWindowReader = false; // glyph names as codes, every quirk of the window's reading
+  bool readByWindowReader = false;   // glyph names as codes, every quirk of the window's reading
+  std::vector<LongGlyph> longGlyphs; // classic glyphs with bitmap rows past the 12th
 };
 
 // Reads a font for the commands. A font whose glyphs are named by their hexadecimal codes is read

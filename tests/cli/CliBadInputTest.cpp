@@ -19,9 +19,11 @@ const std::string kPrecious = "bytes that must survive\n";
 // Every input file the cases use, by name, with its bytes.
 std::map<std::string, std::string> Inputs() {
   const std::string halfWidth = ReadFileBytes(TestFontPath("shnm6x12r.bdf"));
-  // The same font without the glyph of 41, and without everything from 7f on.
+  // The same font without the glyph of 41, without everything from 7f on, and with a 13th bitmap
+  // row in the glyph of 41.
   const std::size_t a = halfWidth.find("STARTCHAR 41\n");
   const std::size_t b = halfWidth.find("STARTCHAR 42\n");
+  const std::size_t endOf41 = halfWidth.find("ENDCHAR\n", a);
   const std::size_t past7e = halfWidth.find("STARTCHAR 7f\n");
   const std::size_t end = halfWidth.find("ENDFONT");
   return {
@@ -35,6 +37,7 @@ std::map<std::string, std::string> Inputs() {
       {"odd.bdf", ReadFileBytes(CliDataPath("odd-glyphs.bdf"))},
       {"without-41.bdf", halfWidth.substr(0, a) + halfWidth.substr(b)},
       {"ascii.bdf", halfWidth.substr(0, past7e) + halfWidth.substr(end)},
+      {"long-41.bdf", halfWidth.substr(0, endOf41) + "f8\n" + halfWidth.substr(endOf41)},
       {"map.txt", ReadFileBytes(CliDataPath("jis0208-sample.txt"))},
   };
 }
@@ -160,6 +163,9 @@ const LossCase kLossCases[] = {
      {"header", "without-41.bdf", "out"},
      {"codes missing from the header, each written as 24 zero bytes, which moves every later "
       "glyph by 12 bytes: 41"}},
+    {"HeaderWithALongGlyph",
+     {"header", "long-41.bdf", "out"},
+     {"bitmap rows past the 12th, which the header does not write: 41"}},
     {"HeaderEndingEarly",
      {"header", "ascii.bdf", "out", "--name", "ASCII"},
      {"the header ends at code 7e: 7f-df get no line"}},
@@ -173,7 +179,8 @@ const LossCase kLossCases[] = {
      {"not in the binary, row byte 75-7e, past the binary's last slot: 7521",
       "not in the binary, not a JIS X 0208 code: 2200",
       "not in the binary, Shift_JIS code repeats or falls behind the one before: 2221",
-      "not JIS X 0208, each written in the slot of another character: 217f"}},
+      "not JIS X 0208, each written in the slot of another character: 217f",
+      "bitmap rows past the 12th, which the binary does not write: 2121"}},
 };
 
 std::string WarningLines(const std::string &font, const std::vector<std::string> &warnings) {

@@ -99,6 +99,21 @@ TEST(BdfReader, MissingRowsStayBlankAndExtraRowsAreIgnored) {
   EXPECT_EQ(fourteen.store.Element(0).lowerBand, lowerFull);
 }
 
+// The rows past the 12th are lost to every output, so the reader says which glyphs had them: rows
+// counted from the last BITMAP to ENDCHAR, whatever they hold, keyword-like lines included.
+TEST(BdfReader, GlyphsWithRowsPastTheTwelfthAreNamed) {
+  const std::vector<std::string> twelve(12, "FFF0");
+  std::vector<std::string> thirteen = twelve;
+  thirteen.push_back("SWIDTH 1000 0");
+  const std::string twoBitmaps = "STARTCHAR 2124\nBITMAP\n" + std::string(20, '\n') + "BITMAP\n" +
+                                 std::string(12, '\n') + "ENDCHAR\n";
+  const ReadOutcome read = ReadFont(Glyph("2121", twelve) + Glyph("2122", thirteen) +
+                                    Glyph("2123", std::vector<std::string>(40, "0")) + twoBitmaps +
+                                    Glyph("2125", std::vector<std::string>(15, "FFF0")));
+  ASSERT_EQ(read.result.status, Status::Success);
+  EXPECT_EQ(read.result.longGlyphs, (std::vector<LongGlyph>{{1, 13}, {2, 40}, {4, 15}}));
+}
+
 TEST(BdfReader, BandBytesNeverHaveLowBitsInTheLowerBand) {
   const ReadOutcome outcome = ReadFont(Glyph("2121", std::vector<std::string>(12, "FFFF")) +
                                        Glyph("22", std::vector<std::string>(12, "FF"), "6 12 0 0"));
@@ -297,9 +312,10 @@ TEST(BdfReader, ReadErrorInTheMiddleKeepsTheGlyphsBeforeIt) {
 }
 
 TEST(BdfReader, MessagesAreTheUsersTexts) {
-  EXPECT_STREQ(BdfReadResult{Status::Success}.Message(), "");
-  EXPECT_STREQ(BdfReadResult{Status::NotAscending}.Message(), "エラー: 配置が昇順ではありません。");
-  EXPECT_STREQ(BdfReadResult{Status::WrongSize}.Message(),
+  EXPECT_STREQ((BdfReadResult{Status::Success, {}}).Message(), "");
+  EXPECT_STREQ((BdfReadResult{Status::NotAscending, {}}).Message(),
+               "エラー: 配置が昇順ではありません。");
+  EXPECT_STREQ((BdfReadResult{Status::WrongSize, {}}).Message(),
                "エラー: 12x12 / 6x12 等幅フォントではありません");
 }
 

@@ -68,16 +68,10 @@ wait_for 100 bash -c "! xdotool search --onlyvisible --name '^デバッグ情報
 # --- type 3021 into the display field and look at the screen ------------------------------------
 click_control 40 40 80 15
 xdotool type --delay 20 3021
-sleep 1
-import -window root "$work/screen.png"
 
 pixel() { # x y in client coordinates -> RRGGBB
   convert "$work/screen.png" -format "%[hex:p{$((origin_x + $1)),$((origin_y + $2))}]" info:
 }
-[ "$(pixel 10 300)" = C0C0C0 ] || fail "the background is $(pixel 10 300), not light grey"
-text_min=$(convert "$work/screen.png" -crop "130x14+$((origin_x + 50))+$((origin_y + 150))" \
-  +repage -colorspace Gray -format '%[fx:minima]' info:)
-[ "$text_min" = 0 ] || fail "no text at (50, 150)"
 
 # The glyph's rows from the font, then each visible cell of the grid (12 full cell rows fit the
 # default client height) averaged to one pixel: black for ink, white for paper.
@@ -86,23 +80,40 @@ mapfile -t rows < <(sed -n '/^STARTCHAR 3021$/,/^ENDCHAR$/p' "$font" | sed -n '/
 [ "${#rows[@]}" = 12 ] || fail "glyph 3021 not found in $font"
 visible_rows=$(((HEIGHT - 200) / 10))
 [ "$visible_rows" -gt 12 ] && visible_rows=12
-cells=$(convert "$work/screen.png" \
-  -crop "120x$((visible_rows * 10))+$((origin_x + 50))+$((origin_y + 200))" +repage \
-  -scale "12x${visible_rows}!" -depth 8 txt:- | tail -n +2)
-wrong=0
-while read -r position _ hex _; do
-  column=${position%%,*}
-  row=${position#*,}
-  row=${row%:}
-  bits=$((16#${rows[$row]}))
-  if (((bits >> (15 - column)) & 1)); then expected='#000000'; else expected='#FFFFFF'; fi
-  if [ "$hex" != "$expected" ]; then
-    echo "cell ($column, $row) shows $hex, expected $expected"
-    wrong=$((wrong + 1))
-  fi
-done <<<"$cells"
-[ "$wrong" = 0 ] || fail "$wrong cells of 亜 are wrong"
-[ "$(echo "$cells" | wc -l)" = $((12 * visible_rows)) ] || fail "cells not read"
+
+# Takes a picture of the screen and prints what in it is not as it should be (nothing when all is).
+screen_faults() {
+  import -window root "$work/screen.png"
+  [ "$(pixel 10 300)" = C0C0C0 ] || echo "the background is $(pixel 10 300), not light grey"
+  local text_min cells wrong=0
+  text_min=$(convert "$work/screen.png" -crop "130x14+$((origin_x + 50))+$((origin_y + 150))" \
+    +repage -colorspace Gray -format '%[fx:minima]' info:)
+  [ "$text_min" = 0 ] || echo "no text at (50, 150)"
+  cells=$(convert "$work/screen.png" \
+    -crop "120x$((visible_rows * 10))+$((origin_x + 50))+$((origin_y + 200))" +repage \
+    -scale "12x${visible_rows}!" -depth 8 txt:- | tail -n +2)
+  while read -r position _ hex _; do
+    column=${position%%,*}
+    row=${position#*,}
+    row=${row%:}
+    bits=$((16#${rows[$row]}))
+    if (((bits >> (15 - column)) & 1)); then expected='#000000'; else expected='#FFFFFF'; fi
+    if [ "$hex" != "$expected" ]; then
+      echo "cell ($column, $row) shows $hex, expected $expected"
+      wrong=$((wrong + 1))
+    fi
+  done <<<"$cells"
+  [ "$wrong" = 0 ] || echo "$wrong cells of 亜 are wrong"
+  [ "$(echo "$cells" | wc -l)" = $((12 * visible_rows)) ] || echo "cells not read"
+}
+
+# The window draws once it has taken the keys, which a loaded machine may take a while to do.
+for attempt in $(seq 20); do
+  faults=$(screen_faults)
+  [ -z "$faults" ] && break
+  sleep 0.5
+done
+[ -z "$faults" ] || { echo "$faults"; fail "the screen does not show 亜 as the font draws it"; }
 
 if [ -n "${FONTREL_E2E_SCREENSHOT:-}" ]; then
   import -window "$main" "$FONTREL_E2E_SCREENSHOT"

@@ -78,13 +78,14 @@ report=$(timeout 30 xdotool search --sync --onlyvisible --name '^デバッグ情
   fail "no success report"
 click_control 40 40 80 15
 xdotool type --delay 20 3021
-sleep 1
-xdotool search --onlyvisible --name '^デバッグ情報$' | grep -qx "$report" || fail "the report closed"
-import -window root "$work/screen.png"
 # The glyph's cells are drawn below y = 200 from x = 50: black ink only once 3021 was typed.
-ink=$(convert "$work/screen.png" -crop "120x100+$((origin_x + 50))+$((origin_y + 200))" +repage \
-  -colorspace Gray -format '%[fx:minima]' info:)
-[ "$ink" = 0 ] || fail "typing with the report up drew no glyph"
+glyph_inked() {
+  import -window root "$work/screen.png"
+  [ "$(convert "$work/screen.png" -crop "120x100+$((origin_x + 50))+$((origin_y + 200))" +repage \
+    -colorspace Gray -format '%[fx:minima]' info:)" = 0 ]
+}
+wait_for 20 glyph_inked || fail "typing with the report up drew no glyph"
+xdotool search --onlyvisible --name '^デバッグ情報$' | grep -qx "$report" || fail "the report closed"
 xdotool windowfocus --sync "$report"
 xdotool key Return
 wait_for 100 bash -c "! xdotool search --onlyvisible --name '^デバッグ情報\$' >/dev/null" ||
