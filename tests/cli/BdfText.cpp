@@ -1,5 +1,7 @@
 #include "cli/BdfText.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <sstream>
 
@@ -25,11 +27,12 @@ std::vector<BdfGlyph> ParseBdfGlyphs(const std::string &text) {
     }
     if (line.rfind("STARTCHAR ", 0) == 0) {
       glyph = BdfGlyph();
-      glyph.code = static_cast<int32_t>(std::strtol(line.c_str() + 10, nullptr, 16));
+      glyph.name = line.substr(10);
+      glyph.code = static_cast<int32_t>(std::strtol(glyph.name.c_str(), nullptr, 16));
     } else if (line.rfind("ENCODING ", 0) == 0) {
       glyph.encoding = static_cast<int32_t>(std::strtol(line.c_str() + 9, nullptr, 10));
     } else if (line.rfind("BBX ", 0) == 0) {
-      glyph.width = std::atoi(line.c_str() + 4);
+      std::istringstream(line.substr(4)) >> glyph.width >> glyph.height;
     } else if (line == "BITMAP") {
       inBitmap = true;
     } else if (line == "ENDCHAR") {
@@ -40,6 +43,17 @@ std::vector<BdfGlyph> ParseBdfGlyphs(const std::string &text) {
     }
   }
   return glyphs;
+}
+
+BdfGlyph BdfGlyphNamed(const std::string &text, const std::string &name) {
+  const std::size_t start = text.find("STARTCHAR " + name + "\n");
+  EXPECT_NE(start, std::string::npos) << "no glyph " << name;
+  if (start == std::string::npos) {
+    return BdfGlyph();
+  }
+  const std::vector<BdfGlyph> glyphs =
+      ParseBdfGlyphs(text.substr(start, text.find("ENDCHAR\n", start) + 8 - start));
+  return glyphs.empty() ? BdfGlyph() : glyphs.front();
 }
 
 std::string TestFontPath(const std::string &name) {

@@ -18,39 +18,6 @@
 
 namespace {
 
-// The test's own reading of one glyph of a BDF text, by STARTCHAR name: its BBX size and its
-// rows as written; pixel (c, r) is bit 3 - c % 4 of hexadecimal digit c / 4 of row r.
-struct TextGlyph {
-  int width = 0;
-  int height = 0;
-  std::vector<std::string> rows;
-
-  bool Ink(int column, int row) const {
-    if (column >= width || row >= height) {
-      return false;
-    }
-    const char digit = rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column / 4)];
-    return (std::stoi(std::string(1, digit), nullptr, 16) >> (3 - column % 4)) & 1;
-  }
-};
-
-TextGlyph GlyphInFont(const std::string &path, const std::string &name) {
-  const std::string text = ReadFileBytes(path);
-  std::istringstream lines(text.substr(text.find("STARTCHAR " + name + "\n")));
-  TextGlyph glyph;
-  std::string line;
-  bool bitmap = false;
-  while (std::getline(lines, line) && line != "ENDCHAR") {
-    if (bitmap) {
-      glyph.rows.push_back(line);
-    } else if (line.rfind("BBX ", 0) == 0) {
-      std::istringstream(line.substr(4)) >> glyph.width >> glyph.height;
-    }
-    bitmap = bitmap || line == "BITMAP";
-  }
-  return glyph;
-}
-
 TEST(CliFontsTest, ShinonomeTwelveDotOutputsAreTodaysWhateverTheCodeReading) {
   TempFolder folder;
   for (const char *font : {"shnmk12.bdf", "shnm6x12r.bdf"}) {
@@ -106,7 +73,7 @@ TEST(CliFontsTest, PreviewOfEveryFontEqualsItsBitmap) {
     std::string line;
     std::getline(out, line);
     EXPECT_EQ(line, c.line);
-    const TextGlyph glyph = GlyphInFont(TestFontPath(c.font), c.name);
+    const BdfGlyph glyph = BdfGlyphNamed(ReadFileBytes(TestFontPath(c.font)), c.name);
     const bool twelveDot = glyph.height == 12;
     const int columns = twelveDot ? 12 : glyph.width;
     const int rows = twelveDot ? 16 : (glyph.height + 7) / 8 * 8;
@@ -115,9 +82,10 @@ TEST(CliFontsTest, PreviewOfEveryFontEqualsItsBitmap) {
     for (; std::getline(out, line); ++row) {
       ASSERT_EQ(line.size(), static_cast<std::size_t>(columns)) << "row " << row;
       for (int column = 0; column < columns; ++column) {
-        ASSERT_EQ(line[static_cast<std::size_t>(column)] == '#', glyph.Ink(column, row))
+        const bool inked = column < glyph.width && glyph.Ink(column, row);
+        ASSERT_EQ(line[static_cast<std::size_t>(column)] == '#', inked)
             << "column " << column << " row " << row;
-        ink += glyph.Ink(column, row);
+        ink += inked;
       }
     }
     EXPECT_EQ(row, rows);

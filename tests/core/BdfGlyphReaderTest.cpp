@@ -2,6 +2,7 @@
 
 #include "ShiftJisCodes.h"
 #include "TestStreams.h"
+#include "cli/BdfText.h"
 
 #include <gtest/gtest.h>
 
@@ -27,40 +28,6 @@ Reading ReadText(const std::string &text, CodeReading codes = CodeReading::Autom
 
 Reading ReadPath(const std::string &path, CodeReading codes = CodeReading::Automatic) {
   return ReadText(ReadWholeFile(path), codes);
-}
-
-// The test's own reading of one glyph block of a BDF text: its BBX size and bitmap rows as
-// written, found by its STARTCHAR name.
-struct TextGlyph {
-  int width = 0;
-  int height = 0;
-  int encoding = -1;
-  std::vector<std::string> rows;
-
-  // Pixel (column, row): bit 3 - column % 4 of the row's hexadecimal digit column / 4.
-  bool Ink(int column, int row) const {
-    const char digit = rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column / 4)];
-    const int value = std::stoi(std::string(1, digit), nullptr, 16);
-    return (value >> (3 - column % 4)) & 1;
-  }
-};
-
-TextGlyph GlyphInText(const std::string &text, const std::string &name) {
-  std::istringstream lines(text.substr(text.find("STARTCHAR " + name + "\n")));
-  TextGlyph glyph;
-  std::string line;
-  bool bitmap = false;
-  while (std::getline(lines, line) && line != "ENDCHAR") {
-    if (bitmap) {
-      glyph.rows.push_back(line);
-    } else if (line.rfind("BBX ", 0) == 0) {
-      std::sscanf(line.c_str(), "BBX %d %d", &glyph.width, &glyph.height);
-    } else if (line.rfind("ENCODING ", 0) == 0) {
-      glyph.encoding = std::stoi(line.substr(9));
-    }
-    bitmap = bitmap || line == "BITMAP";
-  }
-  return glyph;
 }
 
 // The glyphs of a Unicode font that Fontrel keeps: ASCII, half-width katakana, JIS X 0208.
@@ -126,7 +93,7 @@ TEST(BdfGlyphReader, RealFontsReadGlyphForGlyph) {
     ASSERT_LT(index, reading.glyphs.Count());
     EXPECT_EQ(reading.glyphs.OriginOf(index).name, font.sample);
     const GlyphView glyph = reading.glyphs.Glyph(index);
-    const TextGlyph expectedGlyph = GlyphInText(text, font.sample);
+    const BdfGlyph expectedGlyph = BdfGlyphNamed(text, font.sample);
     ASSERT_EQ(glyph.width, font.width);
     ASSERT_EQ(glyph.height, font.height);
     ASSERT_EQ(expectedGlyph.width, font.width);

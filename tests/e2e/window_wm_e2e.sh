@@ -102,14 +102,9 @@ printf 'the old bytes\n' >"$work/fonts/old.bin"
 chmod 444 "$work/fonts/old.bin"
 cp "$work/fonts/old.bin" "$work/old-copy.bin"
 click_control 175 10 80 20
-wait_for 100 other_window >/dev/null || fail "no file dialog"
-save_dialog=$(other_window)
-xdotool windowfocus --sync "$save_dialog"
-sleep 0.3
-xdotool type --delay 25 "$work/fonts/old.bin"
-xdotool key Return
+type_into_file_dialog "$work/fonts/old.bin"
 # The file dialog asks before replacing an existing file: yes.
-question() { xdotool search --onlyvisible --name '^Save As$' 2>/dev/null | grep -vx "$save_dialog"; }
+question() { xdotool search --onlyvisible --name '^Save As$' 2>/dev/null | grep -vx "$file_dialog"; }
 wait_for 100 question >/dev/null || fail "no question before replacing"
 xdotool windowfocus --sync "$(question | head -n 1)"
 xdotool key alt+y

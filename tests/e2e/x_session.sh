@@ -81,16 +81,21 @@ other_window() {
   return 1
 }
 
-# Types a path into the file dialog that shows and presses Return. The dialog completes names as
-# they are typed; a slow (sanitized) build needs the keys a little apart to take each of them.
-answer_file_dialog() { # path
-  local dialog
+# Types a path into the file dialog that shows and presses Return; sets file_dialog to its window.
+# The dialog completes names as they are typed; a slow (sanitized) build needs the keys a little
+# apart to take each of them.
+type_into_file_dialog() { # path
   wait_for 100 other_window >/dev/null || fail "no file dialog"
-  dialog=$(other_window)
-  xdotool windowfocus --sync "$dialog"
+  file_dialog=$(other_window)
+  xdotool windowfocus --sync "$file_dialog"
   sleep 0.3
   xdotool type --delay 25 "$1"
   xdotool key Return
-  wait_for 100 bash -c "! xdotool search --onlyvisible --name '.' | grep -qx '$dialog'" ||
+}
+
+# The same, and waits for the dialog to close.
+answer_file_dialog() { # path
+  type_into_file_dialog "$1"
+  wait_for 100 bash -c "! xdotool search --onlyvisible --name '.' | grep -qx '$file_dialog'" ||
     fail "the file dialog stayed open"
 }
