@@ -7,6 +7,7 @@
 #include "cli/OutputWriting.h"
 #include "cli/PalettePng.h"
 #include "codes/JisX0208Mapping.h"
+#include "codes/UnicodeTable.h"
 #include "subset/TextRender.h"
 
 #include <cerrno>
@@ -64,9 +65,7 @@ bool LoadTable(const std::string &path, UnicodeTable &table) {
     return false;
   }
   if (size == kUnicodeTableFileSize) {
-    for (std::size_t u = 0; u < table.size(); ++u) {
-      table[u] = static_cast<uint16_t>(bytes[2 * u] << 8 | bytes[2 * u + 1]);
-    }
+    UnicodeTableFromFile(bytes.data(), table);
     return true;
   }
   std::rewind(input.Get());

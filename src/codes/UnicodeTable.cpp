@@ -54,6 +54,12 @@ bool ReadUnicodeTable(std::FILE *stream, UnicodeTable &table, std::size_t *compl
   return !reader.Failed();
 }
 
+void UnicodeTableFromFile(const uint8_t *bytes, UnicodeTable &table) {
+  for (std::size_t u = 0; u < table.size(); ++u) {
+    table[u] = static_cast<uint16_t>(bytes[2 * u] << 8 | bytes[2 * u + 1]);
+  }
+}
+
 void WriteUnicodeTable(const UnicodeTable &table, std::FILE *out) {
   const std::unique_ptr<uint8_t[]> file(new uint8_t[kUnicodeTableFileSize]);
   for (std::size_t u = 0; u < table.size(); ++u) {

@@ -15,6 +15,9 @@ inline constexpr std::size_t kUnicodeTableFileSize = 131072;
 // mapping text, though a BDF font's bitmap rows also start with 0.
 bool ReadUnicodeTable(std::FILE *stream, UnicodeTable &table, std::size_t *completeLines = nullptr);
 
+// Fills the table from the 131072 bytes WriteUnicodeTable writes.
+void UnicodeTableFromFile(const uint8_t *bytes, UnicodeTable &table);
+
 // Writes the 131072 bytes in one piece: each entry high byte first, in Unicode order. Write errors
 // are the caller's to detect on the stream.
 void WriteUnicodeTable(const UnicodeTable &table, std::FILE *out);
