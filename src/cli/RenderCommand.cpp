@@ -142,14 +142,9 @@ int RunRender(const RenderArguments &arguments) {
   } else {
     FillBuiltinUnicodeTable(table);
   }
-  std::vector<const GlyphSet *> sources;
-  for (const GlyphSet &font : fonts) {
-    sources.push_back(&font);
-  }
   std::vector<uint32_t> missing;
   std::string problem;
-  if (!RenderText(GlyphSource(sources, table), text, at.first, at.second, panel, missing,
-                  problem)) {
+  if (!RenderText(GlyphSource(fonts, table), text, at.first, at.second, panel, missing, problem)) {
     ReportError("text", problem);
     return kExitFailure;
   }

@@ -75,17 +75,13 @@ int RunSubset(const SubsetArguments &arguments) {
 
   UnicodeTable table;
   FillBuiltinUnicodeTable(table);
-  std::vector<const GlyphSet *> sources;
-  for (const GlyphSet &font : fonts) {
-    sources.push_back(&font);
-  }
   std::vector<uint32_t> characters;
   for (const auto &place : places) {
     characters.push_back(place.first);
   }
   std::vector<uint32_t> missing;
   const SubsetFont font =
-      MakeSubsetFont(GlyphSource(sources, table), characters, arguments.msbTop, missing);
+      MakeSubsetFont(GlyphSource(fonts, table), characters, arguments.msbTop, missing);
   if (SubsetColumns(font) > kSubsetMostColumns) {
     ReportError(out, "the glyphs are " + std::to_string(SubsetColumns(font)) +
                          " columns wide together; a subset holds " +

@@ -17,11 +17,11 @@ int32_t CodeOf(uint32_t unicode, const UnicodeTable &table) {
 
 } // namespace
 
-GlyphSource::GlyphSource(const std::vector<const GlyphSet *> &fonts, const UnicodeTable &table)
+GlyphSource::GlyphSource(const std::vector<GlyphSet> &fonts, const UnicodeTable &table)
     : table_(table) {
-  for (const GlyphSet *font : fonts) {
-    for (std::size_t i = 0; i < font->Count(); ++i) {
-      const GlyphView glyph = font->Glyph(i);
+  for (const GlyphSet &font : fonts) {
+    for (std::size_t i = 0; i < font.Count(); ++i) {
+      const GlyphView glyph = font.Glyph(i);
       height_ = glyph.height;
       bySjis_.emplace(JisToSjis(glyph.code), glyph);
     }

@@ -14,7 +14,7 @@
 class GlyphSource {
 public:
   // The fonts must outlive the source. All have the same height.
-  GlyphSource(const std::vector<const GlyphSet *> &fonts, const UnicodeTable &table);
+  GlyphSource(const std::vector<GlyphSet> &fonts, const UnicodeTable &table);
 
   // The glyph of a Unicode value; false when no font has it.
   bool Find(uint32_t unicode, GlyphView &glyph) const;
