@@ -51,9 +51,11 @@ start_x() {
   for attempt in 1 2 3 4 5; do
     display=$((97 + RANDOM % 400))
     [ -e "/tmp/.X${display}-lock" ] && continue
-    Xvfb ":$display" -screen 0 "$1" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    # -noreset: the server stays as it is when its last client leaves, such as the probe below.
+    Xvfb ":$display" -screen 0 "$1" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
-    if wait_for 100 test -S "/tmp/.X11-unix/X$display" && kill -0 "$xvfb_pid" 2>/dev/null; then
+    # Started once it answers, not once its socket is there.
+    if wait_for 100 bash -c "kill -0 $xvfb_pid 2>/dev/null && DISPLAY=:$display xprop -root >/dev/null 2>&1"; then
       break
     fi
     kill "$xvfb_pid" 2>/dev/null || true
@@ -69,7 +71,7 @@ start_window_manager() {
   openbox >"$work/openbox.log" 2>&1 &
   wm_pid=$!
   wait_for 100 bash -c "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'" ||
-    fail "openbox did not start"
+    { cat "$work/openbox.log"; fail "openbox did not start"; }
 }
 
 # The visible window besides $main, once it shows.
