@@ -28,7 +28,7 @@ long FileSize(std::FILE *file) {
   return size;
 }
 
-bool LoadFont(const char *name, GlyphStore &store) {
+bool LoadFont(const char *name, GlyphSet &store) {
   const FilePtr file(std::fopen(FontPath(name).c_str(), "r"));
   return file && ReadBdfFont(file.get(), store).Succeeded();
 }
@@ -40,7 +40,7 @@ void ReadFullWidthFont(benchmark::State &state) {
     return;
   }
   const long size = FileSize(file.get());
-  GlyphStore store;
+  GlyphSet store;
   for (auto _ : state) {
     std::rewind(file.get());
     benchmark::DoNotOptimize(ReadBdfFont(file.get(), store));
@@ -51,7 +51,7 @@ void ReadFullWidthFont(benchmark::State &state) {
 BENCHMARK(ReadFullWidthFont);
 
 void WriteMultiByteFile(benchmark::State &state) {
-  GlyphStore store;
+  GlyphSet store;
   const FilePtr out(std::fopen("/dev/null", "wb"));
   if (!LoadFont("shnmk12.bdf", store) || !out) {
     state.SkipWithError("shnmk12.bdf or /dev/null cannot be opened");
@@ -65,7 +65,7 @@ void WriteMultiByteFile(benchmark::State &state) {
 BENCHMARK(WriteMultiByteFile);
 
 void WriteSingleByteFile(benchmark::State &state) {
-  GlyphStore store;
+  GlyphSet store;
   const FilePtr out(std::fopen("/dev/null", "w"));
   if (!LoadFont("shnm6x12r.bdf", store) || !out) {
     state.SkipWithError("shnm6x12r.bdf or /dev/null cannot be opened");

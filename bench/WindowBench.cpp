@@ -6,14 +6,14 @@
 // tool's start-up, "--child=bare" a plain QDialog, "--child=bare-text" one with a push button);
 // each child reports its first paint and ends.
 
-#include "KorvaneDlg/KorvaneDlg.h"
-#include "Korvane_1/KorvaneApp.h"
-#include "framework/ProfileFile.h"
 #include "platform/TestSeam.h"
 #include "platform/WindowHost.h"
 #include "platform/testing/TestInput.h"
-#include "resources/ResourceIds.h"
-#include "resources/Resources.h"
+#include "window/KorvaneDlg/KorvaneDlg.h"
+#include "window/Korvane_1/KorvaneApp.h"
+#include "window/framework/ProfileFile.h"
+#include "window/resources/ResourceIds.h"
+#include "window/resources/Resources.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -60,7 +60,7 @@ public:
   }
   KorvaneDlg &dialog() { return dialog_; }
   bool Ready() const {
-    return exposed_ && dialog_.Store().Count() == 6879 && dialog_.DisplayCode() == 0x3021;
+    return exposed_ && dialog_.Glyphs().Count() == 6879 && dialog_.DisplayCode() == 0x3021;
   }
 
 private:

@@ -72,7 +72,6 @@ ReferenceRead ReadReference(const uint8_t *data, std::size_t size) {
       working.lowerBand.fill(0);
       row = 0;
     } else if (std::strcmp(line, "ENDCHAR") == 0) {
-      working.sjisCode = JisToSjis(working.jisCode);
       result.records.push_back(working);
       row = -1;
     } else if (row >= 0 && row < 12) {
@@ -109,16 +108,16 @@ std::vector<int> CountRowsReference(const uint8_t *data, std::size_t size) {
 // runningMax[i] is the largest code of the records 0 to i, so the first i whose runningMax reaches
 // a position is the first record whose code reaches it: where a forward cursor that passes every
 // record below the position stops.
-std::vector<int32_t> RunningMax(const GlyphStore &store, int32_t GlyphRecord::*code) {
+std::vector<int32_t> RunningMax(const GlyphSet &store, int32_t GlyphRecord::*code) {
   std::vector<int32_t> result;
   for (uint32_t i = 0; i < store.Count(); ++i) {
-    const int32_t value = store.Element(i).*code;
+    const int32_t value = RecordOf(store.Glyph(i)).*code;
     result.push_back(result.empty() ? value : std::max(result.back(), value));
   }
   return result;
 }
 
-std::string ExpectedHeader(const GlyphStore &store) {
+std::string ExpectedHeader(const GlyphSet &store) {
   const std::vector<int32_t> reach = RunningMax(store, &GlyphRecord::jisCode);
   std::string text(kOpening);
   char piece[64];
@@ -130,7 +129,7 @@ std::string ExpectedHeader(const GlyphStore &store) {
     if (i == reach.size()) {
       break;
     }
-    const GlyphRecord &glyph = store.Element(static_cast<uint32_t>(i));
+    const GlyphRecord &glyph = RecordOf(store.Glyph(static_cast<uint32_t>(i)));
     if (glyph.jisCode == code) {
       for (const auto *band : {&glyph.upperBand, &glyph.lowerBand}) {
         for (int c = 0; c < 6; ++c) {
@@ -148,7 +147,7 @@ std::string ExpectedHeader(const GlyphStore &store) {
   return text;
 }
 
-void CheckBinary(const GlyphStore &store, std::string_view binary) {
+void CheckBinary(const GlyphSet &store, std::string_view binary) {
   FUZZ_CHECK(binary.size() == kMultiByteFileSize);
   static std::vector<char> expected(kMultiByteFileSize);
   std::memset(expected.data(), 0, expected.size());
@@ -160,8 +159,9 @@ void CheckBinary(const GlyphStore &store, std::string_view binary) {
       while (i < reach.size() && reach[i] < position) {
         ++i; // positions ascend, so the first record reaching them only moves forward
       }
-      if (i < store.Count() && store.Element(static_cast<uint32_t>(i)).sjisCode == position) {
-        const GlyphRecord &glyph = store.Element(static_cast<uint32_t>(i));
+      if (i < store.Count() &&
+          RecordOf(store.Glyph(static_cast<uint32_t>(i))).SjisCode() == position) {
+        const GlyphRecord &glyph = RecordOf(store.Glyph(static_cast<uint32_t>(i)));
         std::memcpy(&expected[offset], glyph.upperBand.data(), 12);
         std::memcpy(&expected[offset + 12], glyph.lowerBand.data(), 12);
       }
@@ -173,7 +173,7 @@ void CheckBinary(const GlyphStore &store, std::string_view binary) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
-  GlyphStore store;
+  GlyphSet store;
   BdfReadResult result;
   {
     const FilePointer input = OpenInput(data, size);
@@ -184,12 +184,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
   FUZZ_CHECK(result.Succeeded() == (std::strlen(result.Message()) == 0));
   FUZZ_CHECK(store.Count() == reference.records.size());
   for (uint32_t i = 0; i < store.Count(); ++i) {
-    const GlyphRecord &glyph = store.Element(i);
+    const GlyphRecord &glyph = RecordOf(store.Glyph(i));
     FUZZ_CHECK(glyph == reference.records[i]);
     // True of every store, whatever the input.
     FUZZ_CHECK(glyph.halfWidth <= 1);
-    FUZZ_CHECK(glyph.sjisCode == JisToSjis(glyph.jisCode));
-    FUZZ_CHECK(i == 0 ? glyph.jisCode >= -1 : glyph.jisCode >= store.Element(i - 1).jisCode);
+    FUZZ_CHECK(glyph.SjisCode() == JisToSjis(glyph.jisCode));
+    FUZZ_CHECK(i == 0 ? glyph.jisCode >= -1
+                      : glyph.jisCode >= RecordOf(store.Glyph(i - 1)).jisCode);
     for (const uint8_t byte : glyph.lowerBand) {
       FUZZ_CHECK((byte & 0x0F) == 0);
     }

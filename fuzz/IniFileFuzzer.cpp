@@ -2,7 +2,7 @@
 // The input is six fields separated by the byte 0x1E: section, key, value, then a second section
 // and key whose value must survive the write, then the file's text.
 #include "FuzzInput.h"
-#include "platform/IniFile.h"
+#include "settings/IniFile.h"
 
 #include <algorithm>
 #include <array>

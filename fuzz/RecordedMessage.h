@@ -3,5 +3,6 @@
 #include <string>
 #include <vector>
 
-// The texts ShowMessage was asked to show, in order, instead of message boxes.
+// The parameter-file reader's reports, in order, kept instead of shown.
 std::vector<std::string> &RecordedMessages();
+void RecordMessage(const char *text);

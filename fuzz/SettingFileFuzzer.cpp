@@ -1,8 +1,8 @@
 // The parameter-file reader on a file of the fuzz input, against a plain reference built on
 // atoi, atof and the fgets pieces; then every value found is looked up through the getters.
 #include "FuzzInput.h"
-#include "KorvaneBase/SettingFileReader.h"
 #include "RecordedMessage.h"
+#include "settings/SettingFileReader.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -124,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
   static InputFile input;
   const char *path = input.Write(data, size);
   RecordedMessages().clear();
-  SettingFileReader reader;
+  SettingFileReader reader(RecordMessage);
   const int result = reader.Read(path);
 
   const Tables expected = ReadReference(data, size);

@@ -21,7 +21,7 @@ package=(scdoc librsvg2-bin dpkg-dev file)
 # package. openbox: the end-to-end test of the window runs it under a window manager.
 test=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xfonts-shinonome xfonts-efont-unicode pcf2bdf locales
+  xfonts-shinonome xfonts-efont-unicode xfonts-kaname pcf2bdf locales
   gcc-avr avr-libc binutils-avr simavr libsimavr-dev libelf-dev
   xvfb xdotool x11-utils imagemagick openbox
   clang libclang-rt-14-dev valgrind clang-format

@@ -13,6 +13,7 @@
 
 #include <stdint.h>
 
+#include "fontrel_formats.h"
 #include "fontrel_pgm.h"
 
 #ifdef __cplusplus
@@ -126,7 +127,6 @@ int16_t fontrel_subset_draw_utf8(const fontrel_panel *panel, const fontrel_subse
 /* Reads `length` bytes at `offset` of external storage into `buffer`; returns 0 on failure. */
 typedef uint8_t (*fontrel_read_fn)(void *context, uint32_t offset, uint8_t *buffer, uint8_t length);
 
-#define FONTREL_CLASSIC_HEIGHT 12
 /* Fontrel's classic outputs, FONTREL_CLASSIC_HEIGHT dots: `fonts` is the header's FONTS array in
    program memory (fonts_size bytes, 12 per code from 32 up, without gaps), the half-width glyphs;
    the Unicode table and the glyph binary are read through `read`, at table_at and binary_at. Either

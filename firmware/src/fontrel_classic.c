@@ -3,10 +3,6 @@
 #include "fontrel.h"
 #include "fontrel_bits.h"
 
-#define FONTREL_CLASSIC_WIDTH 12
-#define FONTREL_CLASSIC_HALF_WIDTH 6
-#define FONTREL_CLASSIC_PAGES 2
-
 /* The classic bytes in the page buffer's bit order. */
 static void to_buffer_order(uint8_t *bytes, uint8_t count) {
 #if !FONTREL_BIT_ORDER_MSB_TOP
@@ -34,11 +30,12 @@ static uint8_t take(fontrel_glyph *glyph, uint8_t width) {
 /* A single-byte code from FONTS: 12 bytes a code from 32 up, the upper band's 6 columns, then
    the lower band's. */
 static uint8_t find_single_byte(const fontrel_classic *font, uint8_t code, fontrel_glyph *glyph) {
-  const uint8_t bytes = FONTREL_CLASSIC_HALF_WIDTH * FONTREL_CLASSIC_PAGES;
-  const uint16_t offset = (uint16_t)((code - 32u) * bytes);
+  const uint8_t bytes = FONTREL_HEADER_GLYPH_BYTES;
+  const uint16_t offset = (uint16_t)((code - (unsigned int)FONTREL_HEADER_FIRST_CODE) * bytes);
   uint8_t i;
 
-  if (!font->fonts || code < 32 || offset >= font->fonts_size || font->fonts_size - offset < bytes)
+  if (!font->fonts || code < FONTREL_HEADER_FIRST_CODE || offset >= font->fonts_size ||
+      font->fonts_size - offset < bytes)
     return 0;
   for (i = 0; i < bytes; ++i)
     glyph->buffer[i] = FONTREL_PGM_BYTE(font->fonts + offset + i);
@@ -47,13 +44,14 @@ static uint8_t find_single_byte(const fontrel_classic *font, uint8_t code, fontr
 
 /* A double-byte Shift_JIS code from its 24-byte slot in the binary. */
 static uint8_t find_double_byte(const fontrel_classic *font, uint16_t sjis, fontrel_glyph *glyph) {
-  const uint8_t bytes = FONTREL_CLASSIC_WIDTH * FONTREL_CLASSIC_PAGES;
+  const uint8_t bytes = FONTREL_BINARY_SLOT_BYTES;
   uint32_t slot;
 
-  if (sjis >= 0x8140u && sjis <= 0xA03Fu)
-    slot = sjis - 0x8140u;
-  else if (sjis >= 0xE040u && sjis <= 0xEB3Fu)
-    slot = 0x1F00u + (sjis - 0xE040u);
+  if (sjis >= FONTREL_BINARY_FIRST_BEGIN && sjis < FONTREL_BINARY_FIRST_END)
+    slot = sjis - FONTREL_BINARY_FIRST_BEGIN;
+  else if (sjis >= FONTREL_BINARY_SECOND_BEGIN && sjis < FONTREL_BINARY_SECOND_END)
+    slot = (FONTREL_BINARY_FIRST_END - FONTREL_BINARY_FIRST_BEGIN) +
+           (sjis - FONTREL_BINARY_SECOND_BEGIN);
   else
     return 0;
   if (!font->read ||

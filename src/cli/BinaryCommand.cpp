@@ -16,8 +16,9 @@ std::function<int()> DefineBinary(CLI::App &command) {
   AddCodesOption(command, arguments->codes);
   return [arguments] {
     return RunFontConversion(*arguments, ClassicFormat::Binary, BinaryWarnings,
-                             [](const GlyphStore &store, const FontPlacement &placement,
-                                std::FILE *out) { WriteMultiByteBinary(store, placement, out); });
+                             [](const GlyphSet &glyphs, const FontReport &report, std::FILE *out) {
+                               WriteMultiByteBinary(glyphs, report.placement, out);
+                             });
   };
 }
 

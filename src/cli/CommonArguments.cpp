@@ -1,5 +1,19 @@
 #include "cli/CommonArguments.h"
 
+namespace {
+
+constexpr int kLargestScale = 16;
+
+std::string CheckScale(const std::string &text) {
+  const bool valid = !text.empty() && text.size() <= 2 &&
+                     text.find_first_not_of("0123456789") == std::string::npos &&
+                     std::stoi(text) >= 1 && std::stoi(text) <= kLargestScale;
+  return valid ? ""
+               : "'" + text + "' is not a whole number from 1 to " + std::to_string(kLargestScale);
+}
+
+} // namespace
+
 void AddFontOperand(CLI::App &command, std::string &font) {
   command.add_option("FONT.bdf", font, "the BDF font to read")->required();
 }
@@ -42,4 +56,13 @@ void AddFontOptions(CLI::App &command, std::vector<std::string> &fonts, CodeRead
       ->type_name("FONT.bdf")
       ->required();
   AddCodesOption(command, codes);
+}
+
+void AddScaleOption(CLI::App &command, int &scale, const std::string &what) {
+  command
+      .add_option("--scale", scale,
+                  what + ", 1 to " + std::to_string(kLargestScale) + " (" + std::to_string(scale) +
+                      " if not given)")
+      ->type_name("N")
+      ->check(CLI::Validator(CheckScale, "", "scale"));
 }

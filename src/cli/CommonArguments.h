@@ -21,3 +21,7 @@ void AddStrictFlag(CLI::App &command, bool &strict);
 
 // --codes name|encoding: where the glyphs' codes come from (automatic when not given).
 void AddCodesOption(CLI::App &command, CodeReading &codes);
+
+// --scale N, 1 to 16: scale keeps its default when not given. what: what N counts ("pixels of the
+// PNG per panel pixel").
+void AddScaleOption(CLI::App &command, int &scale, const std::string &what);

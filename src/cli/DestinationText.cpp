@@ -19,6 +19,7 @@ constexpr DestinationWords kWords[] = {
     {GlyphDestination::NotJisCode, "not-jis-x-0208", "not a JIS X 0208 code"},
     {GlyphDestination::ShiftJisOrder, "shift-jis-repeats-or-falls-behind",
      "Shift_JIS code repeats or falls behind the one before"},
+    {GlyphDestination::NoCode, "no-code", "no single-byte or JIS X 0208 code"},
 };
 
 const DestinationWords &WordsFor(GlyphDestination destination) {

@@ -4,32 +4,61 @@
 #include "cli/ExitCode.h"
 #include "cli/FontInput.h"
 #include "cli/OutputWriting.h"
-#include "font/BdfReader.h"
 
 #include <memory>
 
-int RunFontConversion(
-    const ConversionArguments &arguments, ClassicFormat format,
-    std::vector<std::string> (*warnings)(const GlyphStore &store, const FontPlacement &placement,
-                                         const std::vector<LongGlyph> &longGlyphs),
-    const std::function<void(const GlyphStore &store, const FontPlacement &placement,
-                             std::FILE *out)> &write) {
+namespace {
+
+// Why a fixed format cannot take a font of other sizes: its first glyph that is not 12-dot.
+void ReportOtherSize(const std::string &path, const GlyphSet &glyphs, ClassicFormat format) {
+  const std::size_t index = FirstNonClassicGlyph(glyphs);
+  const GlyphView glyph = glyphs.Glyph(index);
+  const GlyphSet::Origin origin = glyphs.OriginOf(index);
+  const char *needs = format == ClassicFormat::Header ? "`header` writes 6×12 glyphs"
+                                                      : "`binary` writes 12×12 glyphs";
+  ReportError(path + ":" + std::to_string(origin.line),
+              "glyph " + origin.name + " is " + GlyphSizeText(glyph.width, glyph.height) + "; " +
+                  needs + " (use `subset` or `render` for other sizes)");
+  ReportError(path, kBdfWrongSizeMessage); // what the window says of such a font
+}
+
+// A Unicode font's characters without a code are in neither fixed format: say so once.
+void ReportGlyphsWithoutCode(const std::string &path, const GlyphSet &glyphs,
+                             const FontReport &report) {
+  if (report.withoutCode == 0) {
+    return;
+  }
+  // The glyphs without a code come first in the set, in the font's order.
+  const GlyphSet::Origin first = glyphs.OriginOf(0);
+  const std::string more = report.withoutCode > 1
+                               ? " and " + std::to_string(report.withoutCode - 1) + " more glyphs"
+                               : "";
+  ReportError(path + ":" + std::to_string(first.line),
+              "glyph " + first.name + more +
+                  " have no single-byte or JIS X 0208 code, which header and binary need; "
+                  "subset and render draw them");
+}
+
+} // namespace
+
+int RunFontConversion(const ConversionArguments &arguments, ClassicFormat format,
+                      std::vector<std::string> (*warnings)(const FontReport &report),
+                      const std::function<void(const GlyphSet &glyphs, const FontReport &report,
+                                               std::FILE *out)> &write) {
   if (!OutputIsNoInput(arguments.output, {arguments.font})) {
     return kExitFailure;
   }
-  const auto font = std::make_unique<CommandFont>();
+  const auto font = std::make_unique<LoadedFont>();
   if (!LoadFont(arguments.font, arguments.codes, *font)) {
     return kExitFailure;
   }
-  if (font->others.Count() > 0) {
-    const FontMessage refusal = FixedFormatRefusal(font->others, format);
-    ReportError(arguments.font + ":" + std::to_string(refusal.line), refusal.text);
-    ReportError(arguments.font, kBdfWrongSizeMessage); // what the window says of such a font
+  const FontReport report = MakeFontReport(font->glyphs, font->longGlyphs);
+  if (!report.classic) {
+    ReportOtherSize(arguments.font, font->glyphs, format);
     return kExitFailure;
   }
-  const GlyphStore &store = font->classic;
-  const FontPlacement placement = PlaceGlyphs(store);
-  const std::vector<std::string> found = warnings(store, placement, font->longGlyphs);
+  ReportGlyphsWithoutCode(arguments.font, font->glyphs, report);
+  const std::vector<std::string> found = warnings(report);
   for (const std::string &warning : found) {
     ReportWarning(arguments.font, warning);
   }
@@ -38,7 +67,7 @@ int RunFontConversion(
     return kExitFailure;
   }
   const bool written = WriteOutputFile(arguments.output, [&](std::FILE *out) {
-    write(store, placement, out);
+    write(font->glyphs, report, out);
     return true;
   });
   return written ? kExitSuccess : kExitFailure;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "font/ClassicFontLoad.h"
-#include "font/GlyphPlacement.h"
-#include "font/GlyphStore.h"
+#include "font/BdfGlyphReader.h"
+#include "font/FontReport.h"
+#include "font/GlyphSet.h"
 
 #include <cstdio>
 #include <functional>
@@ -17,13 +17,16 @@ struct ConversionArguments {
   CodeReading codes = CodeReading::Automatic;
 };
 
+// The fixed formats, which take 12-dot glyphs only.
+enum class ClassicFormat {
+  Header, // 6 x 12 glyphs, 12 bytes each
+  Binary, // 12 x 12 glyphs in 24-byte slots
+};
+
 // The shape of header and binary: read the font, warn of what the output would lose (with
-// --strict, fail instead and write nothing), then write what writeOutput makes of the font, in
-// one piece. Returns the exit code.
-// format: the fixed format written, which takes 12-dot fonts only.
-int RunFontConversion(
-    const ConversionArguments &arguments, ClassicFormat format,
-    std::vector<std::string> (*warnings)(const GlyphStore &store, const FontPlacement &placement,
-                                         const std::vector<LongGlyph> &longGlyphs),
-    const std::function<void(const GlyphStore &store, const FontPlacement &placement,
-                             std::FILE *out)> &write);
+// --strict, fail instead and write nothing), then write what write makes of the font, in one
+// piece. Returns the exit code.
+int RunFontConversion(const ConversionArguments &arguments, ClassicFormat format,
+                      std::vector<std::string> (*warnings)(const FontReport &report),
+                      const std::function<void(const GlyphSet &glyphs, const FontReport &report,
+                                               std::FILE *out)> &write);

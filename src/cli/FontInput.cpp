@@ -2,18 +2,20 @@
 
 #include "cli/ErrorReport.h"
 
-#include <cerrno>
-
 namespace {
 
 void ReportFontMessage(const std::string &path, const FontMessage &message) {
   ReportError(message.line == 0 ? path : path + ":" + std::to_string(message.line), message.text);
 }
 
-bool ReadFont(const StdioFile &input, const std::string &path, CodeReading codes,
-              CommandFont &font) {
-  ReadFontForCommands(input.Get(), codes, font);
-  const BdfGlyphReading &reading = font.reading;
+// What to do about a refusal, in the tool's own words.
+std::string Advice(FontFault fault) {
+  return fault == FontFault::NameNotACode
+             ? "; --codes name reads codes only from names (--codes encoding reads ENCODING)"
+             : "";
+}
+
+bool ReportReading(const std::string &path, const BdfGlyphReading &reading) {
   for (const FontMessage &note : reading.notes) {
     ReportFontMessage(path, note);
   }
@@ -26,7 +28,7 @@ bool ReadFont(const StdioFile &input, const std::string &path, CodeReading codes
     ReportFontMessage(path, first);
   }
   if (!reading.ok) {
-    ReportFontMessage(path, reading.error);
+    ReportFontMessage(path, {reading.error.line, reading.error.text + Advice(reading.fault)});
     if (*reading.readerMessage != '\0') {
       ReportError(path, reading.readerMessage);
     }
@@ -37,27 +39,20 @@ bool ReadFont(const StdioFile &input, const std::string &path, CodeReading codes
 
 } // namespace
 
-StdioFile OpenInput(const std::string &path) {
-  // "r" is text mode on Linux; the readers themselves treat CR LF as one line end.
-  StdioFile input = StdioFile::Open(path, "r");
-  if (!input) {
-    ReportError(path, DescribeFailure("cannot open", errno));
-  }
-  return input;
-}
-
-bool LoadFont(const std::string &path, CodeReading codes, CommandFont &font) {
-  const StdioFile input = OpenInput(path);
-  return input && ReadFont(input, path, codes, font);
-}
-
-bool LoadFontWithReport(const std::string &path, CodeReading codes, CommandFont &font,
-                        std::optional<FontReport> &report) {
-  if (!LoadFont(path, codes, font)) {
+bool ReadInput(const std::string &path, std::size_t limit, InputBytes &input) {
+  input = ReadInputBytes(path, limit);
+  if (!input.Read()) {
+    ReportError(path, input.error);
     return false;
   }
-  if (font.classic.Count() > 0) {
-    report = MakeFontReport(path, font.classic, font.longGlyphs);
-  }
   return true;
+}
+
+bool LoadFont(const std::string &path, CodeReading codes, LoadedFont &font) {
+  InputBytes input;
+  if (!ReadInput(path, kFontInputLimit, input)) {
+    return false;
+  }
+  ReadFont(input.bytes, codes, font);
+  return ReportReading(path, font.reading);
 }

@@ -1,16 +1,10 @@
 #include "cli/FontWarnings.h"
 
-#include "cli/CodeRanges.h"
 #include "cli/DestinationText.h"
+#include "codes/CodeText.h"
 #include "codes/JisX0208.h"
 
-#include <array>
-
 namespace {
-
-// ShiftJisOrder is the last destination.
-constexpr std::size_t kGlyphDestinations =
-    static_cast<std::size_t>(GlyphDestination::ShiftJisOrder) + 1;
 
 std::string CodeList(const std::vector<int32_t> &codes) {
   std::string text;
@@ -20,46 +14,16 @@ std::string CodeList(const std::vector<int32_t> &codes) {
   return text;
 }
 
-// What one walk of the placement finds: the codes dropped, by destination, and the codes of the
-// glyphs each output holds but loses something of.
-struct Losses {
-  std::array<std::vector<int32_t>, kGlyphDestinations> dropped;
-  std::vector<int32_t> headerInk;      // header glyphs with ink in columns 6-11
-  std::vector<int32_t> headerLongRows; // header glyphs with bitmap rows past the 12th
-  std::vector<int32_t> binaryStray;    // binary glyphs that are not JIS X 0208
-  std::vector<int32_t> binaryLongRows; // binary glyphs with bitmap rows past the 12th
-  bool anyBinarySlot = false;
-};
-
-Losses FindLosses(const GlyphStore &store, const FontPlacement &placement,
-                  const std::vector<LongGlyph> &longGlyphs) {
-  Losses losses;
-  for (uint32_t i = 0; i < store.Count(); ++i) {
-    const GlyphRecord &record = store.Element(i);
-    const GlyphDestination destination = placement.records[i].destination;
-    if (destination == GlyphDestination::HeaderLine) {
-      if (HeaderLosesInk(record)) {
-        losses.headerInk.push_back(record.jisCode);
-      }
-    } else if (destination == GlyphDestination::BinarySlot) {
-      losses.anyBinarySlot = true;
-      if (!IsJisX0208Code(record.jisCode)) {
-        losses.binaryStray.push_back(record.jisCode);
-      }
-    } else {
-      losses.dropped[static_cast<std::size_t>(destination)].push_back(record.jisCode);
+// The codes of the glyphs of a report's list (dropped glyphs, long glyphs) that land there.
+template <typename Glyph>
+std::vector<int32_t> CodesLanding(const std::vector<Glyph> &glyphs, GlyphDestination destination) {
+  std::vector<int32_t> codes;
+  for (const Glyph &glyph : glyphs) {
+    if (glyph.destination == destination) {
+      codes.push_back(glyph.code);
     }
   }
-  for (const LongGlyph &glyph : longGlyphs) {
-    const GlyphDestination destination = placement.records[glyph.record].destination;
-    const int32_t code = store.Element(glyph.record).jisCode;
-    if (destination == GlyphDestination::HeaderLine) {
-      losses.headerLongRows.push_back(code);
-    } else if (destination == GlyphDestination::BinarySlot) {
-      losses.binaryLongRows.push_back(code);
-    }
-  }
-  return losses;
+  return codes;
 }
 
 void AddIfAny(std::vector<std::string> &warnings, const std::vector<int32_t> &codes,
@@ -71,8 +35,8 @@ void AddIfAny(std::vector<std::string> &warnings, const std::vector<int32_t> &co
 
 } // namespace
 
-std::vector<std::string> HeaderWarnings(const GlyphStore &store, const FontPlacement &placement,
-                                        const std::vector<LongGlyph> &longGlyphs) {
+std::vector<std::string> HeaderWarnings(const FontReport &report) {
+  const FontPlacement &placement = report.placement;
   std::vector<std::string> warnings;
   const std::size_t lines = placement.headerLines.size();
   std::vector<int32_t> blanks;
@@ -97,32 +61,30 @@ std::vector<std::string> HeaderWarnings(const GlyphStore &store, const FontPlace
     warnings.push_back("the header ends at code " + HexCode(firstUnwritten - 1) + ": " + unwritten +
                        " get no line");
   }
-  const Losses losses = FindLosses(store, placement, longGlyphs);
-  AddIfAny(warnings, losses.dropped[static_cast<std::size_t>(GlyphDestination::RepeatedCode)],
+  AddIfAny(warnings, CodesLanding(report.dropped, GlyphDestination::RepeatedCode),
            "repeated codes, of which only the first glyph is in the header");
-  AddIfAny(warnings, losses.headerInk, "ink in columns 6-11, which the header does not write");
-  AddIfAny(warnings, losses.headerLongRows,
+  AddIfAny(warnings, report.headerColumnLoss,
+           "ink in columns 6-11, which the header does not write");
+  AddIfAny(warnings, CodesLanding(report.rowsPast12, GlyphDestination::HeaderLine),
            "bitmap rows past the 12th, which the header does not write");
   return warnings;
 }
 
-std::vector<std::string> BinaryWarnings(const GlyphStore &store, const FontPlacement &placement,
-                                        const std::vector<LongGlyph> &longGlyphs) {
+std::vector<std::string> BinaryWarnings(const FontReport &report) {
   std::vector<std::string> warnings;
-  const Losses losses = FindLosses(store, placement, longGlyphs);
-  if (!losses.anyBinarySlot) {
+  if (report.binaryCodes.empty()) {
     warnings.emplace_back("has no full-width glyph the binary can hold: the binary is all zero "
                           "bytes");
   }
   for (const GlyphDestination destination :
        {GlyphDestination::BeyondBinaryRows, GlyphDestination::NotJisCode,
         GlyphDestination::ShiftJisOrder}) {
-    AddIfAny(warnings, losses.dropped[static_cast<std::size_t>(destination)],
+    AddIfAny(warnings, CodesLanding(report.dropped, destination),
              std::string("not in the binary, ") + DestinationDescription(destination));
   }
-  AddIfAny(warnings, losses.binaryStray,
+  AddIfAny(warnings, report.binaryStrayCodes,
            "not JIS X 0208, each written in the slot of another character");
-  AddIfAny(warnings, losses.binaryLongRows,
+  AddIfAny(warnings, CodesLanding(report.rowsPast12, GlyphDestination::BinarySlot),
            "bitmap rows past the 12th, which the binary does not write");
   return warnings;
 }

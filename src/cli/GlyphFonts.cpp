@@ -2,7 +2,6 @@
 
 #include "cli/ErrorReport.h"
 #include "cli/FontInput.h"
-#include "font/ClassicGlyph.h"
 #include "subset/Utf8Of.h"
 
 #include <cstdio>
@@ -11,18 +10,13 @@
 bool LoadGlyphFonts(const std::vector<std::string> &paths, CodeReading codes,
                     std::vector<GlyphSet> &fonts) {
   fonts.resize(paths.size());
-  const auto font = std::make_unique<CommandFont>();
+  const auto font = std::make_unique<LoadedFont>();
   int height = 0;
   for (std::size_t i = 0; i < paths.size(); ++i) {
     if (!LoadFont(paths[i], codes, *font)) {
       return false;
     }
-    // A 12-dot font arrives as the classic records; text is drawn from the one glyph model.
-    if (font->classic.Count() > 0) {
-      FillGlyphSet(font->classic, fonts[i]);
-    } else {
-      fonts[i] = std::move(font->others);
-    }
+    fonts[i] = std::move(font->glyphs);
     if (fonts[i].Count() == 0) {
       continue;
     }

@@ -31,8 +31,8 @@ std::function<int()> DefineHeader(CLI::App &command) {
   return [arguments] {
     return RunFontConversion(
         *arguments, ClassicFormat::Header, HeaderWarnings,
-        [arguments](const GlyphStore &store, const FontPlacement &, std::FILE *out) {
-          WriteSingleByteHeader(store, out, arguments->arrayName);
+        [arguments](const GlyphSet &glyphs, const FontReport &, std::FILE *out) {
+          WriteSingleByteHeader(glyphs, out, arguments->arrayName);
         });
   };
 }

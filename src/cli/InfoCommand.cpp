@@ -1,11 +1,8 @@
-#include "cli/AnySizeInfo.h"
 #include "cli/Command.h"
 #include "cli/CommonArguments.h"
 #include "cli/ExitCode.h"
 #include "cli/FontInput.h"
-#include "cli/InfoJson.h"
 #include "cli/InfoText.h"
-#include "cli/LeftOutReport.h"
 
 #include <cstdio>
 #include <memory>
@@ -19,21 +16,14 @@ struct InfoArguments {
 };
 
 int RunInfo(const InfoArguments &arguments) {
-  const auto font = std::make_unique<CommandFont>();
-  std::optional<FontReport> report;
-  if (!LoadFontWithReport(arguments.font, arguments.codes, *font, report)) {
+  const auto font = std::make_unique<LoadedFont>();
+  if (!LoadFont(arguments.font, arguments.codes, *font)) {
     return kExitFailure;
   }
+  const FontReport report = MakeFontReport(font->glyphs, font->longGlyphs);
   const std::vector<FontMessage> &leftOut = font->reading.leftOut;
-  std::string text;
-  if (!report) {
-    text = arguments.json
-               ? FormatAnySizeInfoJson(arguments.font, font->others, leftOut)
-               : FormatAnySizeInfoText(arguments.font, font->others) + FormatLeftOutText(leftOut);
-  } else {
-    text = arguments.json ? FormatInfoJson(*report, leftOut)
-                          : FormatInfoText(*report) + FormatLeftOutText(leftOut);
-  }
+  const std::string text = arguments.json ? FormatInfoJson(arguments.font, report, leftOut)
+                                          : FormatInfoText(arguments.font, report, leftOut);
   std::fwrite(text.data(), 1, text.size(), stdout);
   return kExitSuccess;
 }

@@ -1,7 +1,5 @@
-#include "cli/InfoJson.h"
-
 #include "cli/DestinationText.h"
-#include "cli/LeftOutReport.h"
+#include "cli/InfoText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -42,22 +40,52 @@ Json InkLost(const FontReport &report) {
   return {{"headerColumns6to11", report.headerColumnLoss}, {"rowsPast12", rowsPast12}};
 }
 
+Json LeftOut(const std::vector<FontMessage> &leftOut) {
+  Json left = Json::array();
+  for (const FontMessage &message : leftOut) {
+    left.push_back({{"glyph", message.glyph}, {"line", message.line}, {"reason", message.text}});
+  }
+  return left;
+}
+
+// The size of a font the classic outputs do not take.
+void AddSize(const FontReport &report, Json &json) {
+  const GlyphView &sample = report.fullWidth > 0 ? report.fullSample : report.halfSample;
+  Json widths = Json::array();
+  for (const GlyphView *glyph : {&report.fullSample, &report.halfSample}) {
+    if (glyph->width > 0) {
+      widths.push_back(glyph->width);
+    }
+  }
+  json["height"] = sample.height;
+  json["pages"] = sample.Pages();
+  json["widths"] = widths;
+}
+
 } // namespace
 
-std::string FormatInfoJson(const FontReport &report, const std::vector<FontMessage> &leftOut) {
-  const Json json = {
-      {"file", report.file},
+std::string FormatInfoJson(const std::string &file, const FontReport &report,
+                           const std::vector<FontMessage> &leftOut) {
+  Json json = {
+      {"file", file},
       {"glyphs", report.glyphs},
       {"fullWidth", report.fullWidth},
       {"halfWidth", report.halfWidth},
-      {"firstCode", CodeOrNull(report.hasCodes, report.firstCode)},
-      {"lastCode", CodeOrNull(report.hasCodes, report.lastCode)},
-      {"header", Header(report)},
-      {"binary", Binary(report)},
-      {"dropped", Dropped(report)},
-      {"inkLost", InkLost(report)},
-      {"leftOut", LeftOutJson(leftOut)},
+      {"withoutCode", report.withoutCode},
   };
-  // A file name is any bytes: those that are not UTF-8 become U+FFFD, so the text stays JSON.
+  if (!report.classic) {
+    AddSize(report, json);
+  }
+  json["firstCode"] = CodeOrNull(report.hasCodes, report.firstCode);
+  json["lastCode"] = CodeOrNull(report.hasCodes, report.lastCode);
+  if (report.classic) {
+    json["header"] = Header(report);
+    json["binary"] = Binary(report);
+    json["dropped"] = Dropped(report);
+    json["inkLost"] = InkLost(report);
+  }
+  json["leftOut"] = LeftOut(leftOut);
+  // File and glyph names are any bytes: those that are not UTF-8 become U+FFFD, so the text stays
+  // JSON.
   return json.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
 }

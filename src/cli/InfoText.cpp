@@ -1,7 +1,7 @@
 #include "cli/InfoText.h"
 
-#include "cli/CodeRanges.h"
 #include "cli/DestinationText.h"
+#include "codes/CodeText.h"
 
 #include <cstdio>
 
@@ -15,10 +15,15 @@ std::string Format(const char *format, long long first, long long second = 0, lo
   return text;
 }
 
-void AppendFont(std::string &out, const FontReport &report) {
-  out += "font: " + report.file + "\n";
+void AppendFont(std::string &out, const std::string &file, const FontReport &report) {
+  out += "font: " + file + "\n";
   out += Format("glyphs: %lld (full-width %lld, half-width %lld)\n", report.glyphs,
                 report.fullWidth, report.halfWidth);
+  if (report.withoutCode > 0) {
+    out += Format("  without a single-byte or JIS X 0208 code: %lld (subset and render draw them; "
+                  "header and binary cannot hold them)\n",
+                  report.withoutCode);
+  }
   std::string codes = "none";
   if (report.hasCodes) {
     codes = report.firstCode == report.lastCode
@@ -75,6 +80,39 @@ void AppendInkLost(std::string &out, const FontReport &report) {
   AppendList(out, "glyphs with more than 12 bitmap rows, the rest ignored", excess);
 }
 
+std::string SizeLine(const GlyphView &glyph, const char *kind) {
+  return "  " + std::string(kind) + ": " + GlyphSizeText(glyph.width, glyph.height) + ", " +
+         std::to_string(glyph.Pages()) + " pages of " + std::to_string(glyph.width) +
+         " column bytes, " + std::to_string(glyph.ByteCount()) + " bytes a glyph\n";
+}
+
+// A font the classic outputs do not take: the size of its glyphs.
+void AppendSize(std::string &out, const FontReport &report) {
+  out += "size:\n";
+  if (report.fullWidth > 0) {
+    out += SizeLine(report.fullSample, "full-width");
+  }
+  if (report.halfWidth > 0) {
+    out += SizeLine(report.halfSample, "half-width");
+  }
+  out += "header, binary: 12-dot glyphs only, so neither holds this font (use `subset` or "
+         "`render`)\n";
+}
+
+std::string FormatLeftOut(const std::vector<FontMessage> &leftOut) {
+  if (leftOut.empty()) {
+    return "";
+  }
+  std::vector<std::string> names;
+  for (const FontMessage &message : leftOut) {
+    names.push_back(message.glyph);
+  }
+  std::string out = "left out when reading: " + std::to_string(leftOut.size()) + "\n";
+  out += "  the first: " + leftOut.front().text + "\n";
+  AppendList(out, "glyphs", names);
+  return out;
+}
+
 } // namespace
 
 void AppendList(std::string &out, const std::string &label, const std::vector<std::string> &items) {
@@ -95,12 +133,17 @@ void AppendList(std::string &out, const std::string &label, const std::vector<st
   out += line + "\n";
 }
 
-std::string FormatInfoText(const FontReport &report) {
+std::string FormatInfoText(const std::string &file, const FontReport &report,
+                           const std::vector<FontMessage> &leftOut) {
   std::string out;
-  AppendFont(out, report);
-  AppendHeader(out, report);
-  AppendBinary(out, report);
-  AppendDropped(out, report);
-  AppendInkLost(out, report);
-  return out;
+  AppendFont(out, file, report);
+  if (report.classic) {
+    AppendHeader(out, report);
+    AppendBinary(out, report);
+    AppendDropped(out, report);
+    AppendInkLost(out, report);
+  } else {
+    AppendSize(out, report);
+  }
+  return out + FormatLeftOut(leftOut);
 }

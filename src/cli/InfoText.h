@@ -1,6 +1,7 @@
 #pragma once
 
-#include "cli/FontReport.h"
+#include "font/FontMessage.h"
+#include "font/FontReport.h"
 
 #include <string>
 #include <vector>
@@ -8,5 +9,9 @@
 // "  label: item, item, ..." wrapped at 100 characters, "none" when there are no items.
 void AppendList(std::string &out, const std::string &label, const std::vector<std::string> &items);
 
-// The report of `info` for people to read.
-std::string FormatInfoText(const FontReport &report);
+// The report of `info` for people to read, and as one JSON object (codes as numbers), with the
+// glyphs the reading left out.
+std::string FormatInfoText(const std::string &file, const FontReport &report,
+                           const std::vector<FontMessage> &leftOut);
+std::string FormatInfoJson(const std::string &file, const FontReport &report,
+                           const std::vector<FontMessage> &leftOut);

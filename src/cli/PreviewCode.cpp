@@ -1,7 +1,11 @@
 #include "cli/PreviewCode.h"
 
 #include "codes/FontCodes.h"
-#include "framework/NumberText.h"
+#include "font/text/NumberText.h"
+
+extern "C" {
+#include "fontrel.h"
+}
 
 namespace {
 
@@ -31,40 +35,16 @@ std::optional<uint32_t> UnicodeNotation(const std::string &text) {
   return value <= kLastUnicode ? std::optional<uint32_t>(value) : std::nullopt;
 }
 
-// The value of text when it is exactly one well-formed UTF-8 character.
+// The value of text when it is exactly one well-formed UTF-8 character of 16 bits, as the chip's
+// decoder takes it. U+FFFD, which stands for what is no character, has no code in any case.
 std::optional<uint32_t> SingleCharacter(const std::string &text) {
-  if (text.empty()) {
+  const char *next = text.data();
+  const char *const end = text.data() + text.size();
+  if (next == end) {
     return std::nullopt;
   }
-  const auto lead = static_cast<unsigned char>(text[0]);
-  std::size_t length = 0;
-  uint32_t value = 0;
-  if (lead < 0x80) {
-    length = 1;
-    value = lead;
-  } else if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    value = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    value = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    value = lead & 0x07;
-  }
-  if (length == 0 || text.size() != length) {
-    return std::nullopt;
-  }
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(text[i]);
-    if ((next & 0xC0) != 0x80) {
-      return std::nullopt;
-    }
-    value = value << 6 | (next & 0x3F);
-  }
-  // Overlong forms, surrogates and values past Unicode's end are not characters.
-  const uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (value < smallest[length] || (value >= 0xD800 && value <= 0xDFFF) || value > kLastUnicode) {
+  const uint16_t value = fontrel_utf8_next(&next, end);
+  if (next != end || value == FONTREL_REPLACEMENT) {
     return std::nullopt;
   }
   return value;

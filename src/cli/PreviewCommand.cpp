@@ -17,13 +17,9 @@ struct PreviewArguments {
 };
 
 // The text line, then the cell rows when there is a glyph: '#' ink, '.' paper.
-template <typename Rows>
-void PrintPreview(const std::string &text, bool hasGlyph, const Rows &ink) {
-  std::printf("%s\n", text.c_str());
-  if (!hasGlyph) {
-    return;
-  }
-  for (const auto &row : ink) {
+void PrintPreview(const GlyphPreview &preview) {
+  std::printf("%s\n", preview.text.c_str());
+  for (const std::vector<bool> &row : preview.ink) {
     for (const bool cell : row) {
       std::putchar(cell ? '#' : '.');
     }
@@ -32,21 +28,11 @@ void PrintPreview(const std::string &text, bool hasGlyph, const Rows &ink) {
 }
 
 int RunPreview(const PreviewArguments &arguments) {
-  const auto font = std::make_unique<CommandFont>();
+  const auto font = std::make_unique<LoadedFont>();
   if (!LoadFont(arguments.font, arguments.codes, *font)) {
     return kExitFailure;
   }
-  const int32_t code = *ParsePreviewCode(arguments.code);
-  if (font->others.Count() == 0) {
-    const GlyphPreview preview = MakeGlyphPreview(font->classic, code);
-    PrintPreview(preview.text, preview.hasGlyph, preview.ink);
-    return kExitSuccess;
-  }
-  const std::size_t index = font->others.Find(code);
-  const GlyphView glyph = index < font->others.Count() ? font->others.Glyph(index) : GlyphView();
-  const AnySizePreview preview =
-      MakeAnySizePreview(index < font->others.Count() ? &glyph : nullptr, code);
-  PrintPreview(preview.text, !preview.ink.empty(), preview.ink);
+  PrintPreview(MakeGlyphPreview(font->glyphs, *ParsePreviewCode(arguments.code)));
   return kExitSuccess;
 }
 

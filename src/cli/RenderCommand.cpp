@@ -5,9 +5,10 @@
 #include "cli/FontInput.h"
 #include "cli/GlyphFonts.h"
 #include "cli/OutputWriting.h"
-#include "cli/PalettePng.h"
 #include "codes/JisX0208Mapping.h"
 #include "codes/UnicodeTable.h"
+#include "files/FileName.h"
+#include "sheet/PalettePng.h"
 #include "subset/TextRender.h"
 
 #include <cerrno>
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr int kDefaultScale = 4;
-constexpr int kLargestScale = 16;
 
 struct RenderArguments {
   std::vector<std::string> fonts;
@@ -31,10 +31,6 @@ struct RenderArguments {
   std::string text;
   std::string output;
 };
-
-bool EndsWith(const std::string &text, const std::string &end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
 
 // Two whole numbers with a separator between them, each within [low, high].
 std::optional<std::pair<int, int>> ParsePair(const std::string &text, const char *separator,
@@ -54,25 +50,16 @@ std::optional<std::pair<int, int>> ParsePair(const std::string &text, const char
 
 // The Unicode table of --table: a written table (131072 bytes) or the mapping text.
 bool LoadTable(const std::string &path, UnicodeTable &table) {
-  const StdioFile input = OpenInput(path);
-  if (!input) {
+  InputBytes input;
+  if (!ReadInput(path, kTextInputLimit, input)) {
     return false;
   }
-  std::vector<uint8_t> bytes(kUnicodeTableFileSize + 1);
-  const std::size_t size = std::fread(bytes.data(), 1, bytes.size(), input.Get());
-  if (std::ferror(input.Get())) {
-    ReportError(path, DescribeFailure("cannot read", errno));
-    return false;
-  }
-  if (size == kUnicodeTableFileSize) {
-    UnicodeTableFromFile(bytes.data(), table);
+  if (input.bytes.size() == kUnicodeTableFileSize) {
+    UnicodeTableFromFile(reinterpret_cast<const uint8_t *>(input.bytes.data()), table);
     return true;
   }
-  std::rewind(input.Get());
-  if (!ReadUnicodeTable(input.Get(), table)) {
-    ReportError(path, DescribeFailure("cannot read", errno));
-    return false;
-  }
+  const StdioFile stream = OpenMemoryStream(input.bytes);
+  ReadUnicodeTable(stream.Get(), table);
   return true;
 }
 
@@ -152,7 +139,7 @@ int RunRender(const RenderArguments &arguments) {
   bool written = true;
   if (out == "-") {
     PrintPanel(panel);
-  } else if (EndsWith(out, ".png")) {
+  } else if (NameEndsWith(out, ".png")) {
     written = WritePanelPng(panel, arguments.scale, out);
   } else {
     written = WriteOutputFile(out, [&](std::FILE *stream) {
@@ -174,14 +161,8 @@ std::string CheckPosition(const std::string &text) {
   return ParsePosition(text) ? "" : "'" + text + "' is not X,Y, each -32768 to 32767";
 }
 
-std::string CheckScale(const std::string &text) {
-  return ParsePair("1," + text, ",", 1, kLargestScale)
-             ? ""
-             : "'" + text + "' is not a whole number from 1 to 16";
-}
-
 std::string CheckOutput(const std::string &text) {
-  return text == kStandardOutput || EndsWith(text, ".png") || EndsWith(text, ".bin")
+  return text == kStandardOutput || NameEndsWith(text, ".png") || NameEndsWith(text, ".bin")
              ? ""
              : "'" + text + "' ends in neither .png nor .bin, and is not -";
 }
@@ -207,11 +188,7 @@ std::function<int()> DefineRender(CLI::App &command) {
                   "a negative X")
       ->type_name("X,Y")
       ->check(CLI::Validator(CheckPosition, "", "position"));
-  command
-      .add_option("--scale", arguments->scale,
-                  "pixels of the PNG per panel pixel, 1 to 16 (4 if not given)")
-      ->type_name("N")
-      ->check(CLI::Validator(CheckScale, "", "scale"));
+  AddScaleOption(command, arguments->scale, "pixels of the PNG per panel pixel");
   command.add_option("TEXT", arguments->text, "the text, UTF-8; a newline starts the next line")
       ->required()
       ->check(CLI::Validator(CheckText, "", "text"));

@@ -1,12 +1,11 @@
-#include "cli/CodeRanges.h"
 #include "cli/Command.h"
 #include "cli/CommonArguments.h"
 #include "cli/ErrorReport.h"
 #include "cli/ExitCode.h"
 #include "cli/FontInput.h"
 #include "cli/OutputWriting.h"
-#include "cli/PalettePng.h"
-#include "cli/SheetPainter.h"
+#include "codes/CodeText.h"
+#include "sheet/Sheet.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,8 +14,6 @@
 namespace {
 
 constexpr int kDefaultScale = 2;
-constexpr int kLargestScale = 16;
-constexpr int64_t kLargestPngSide = INT32_MAX;
 
 struct SheetArguments {
   std::string font;
@@ -44,27 +41,15 @@ std::optional<CodeRange> ParseRange(const std::string &text) {
 }
 
 bool WriteSheet(const std::string &path, const SheetCells &cells, int scale) {
-  const SheetGrid grid = ArrangeSheet(cells.Codes());
-  SheetLayout layout;
-  layout.scale = scale;
-  layout.glyphWidth = cells.GlyphWidth();
-  layout.glyphHeight = cells.GlyphHeight();
-  layout.columns = grid.columns;
-  layout.labelDigits = cells.LongestLabel();
-  for (const std::string &label : grid.rowLabels) {
-    layout.rowLabelDigits = std::max(layout.rowLabelDigits, static_cast<int>(label.size()));
-  }
-  const int64_t height = layout.Height(grid.Rows());
-  if (height > kLargestPngSide) {
-    ReportError(path, "too many glyphs for one PNG at this scale");
+  std::string problem;
+  const std::optional<Sheet> sheet = Sheet::Arrange(cells, scale, problem);
+  if (!sheet) {
+    ReportError(path, problem);
     return false;
   }
-  SheetPainter painter(cells, grid, layout);
   return WriteOutputFile(path, [&](std::FILE *out) {
     std::string error;
-    const bool written = WritePalettePng(
-        out, static_cast<uint32_t>(layout.Width()), static_cast<uint32_t>(height),
-        [&painter](uint32_t y) { return painter.Row(y); }, error);
+    const bool written = sheet->WritePng(out, error);
     if (!written) {
       ReportError(path, error);
     }
@@ -76,12 +61,11 @@ int RunSheet(const SheetArguments &arguments) {
   if (!OutputIsNoInput(arguments.output, {arguments.font})) {
     return kExitFailure;
   }
-  const auto font = std::make_unique<CommandFont>();
+  const auto font = std::make_unique<LoadedFont>();
   if (!LoadFont(arguments.font, arguments.codes, *font)) {
     return kExitFailure;
   }
-  SheetCells cells =
-      font->others.Count() > 0 ? SheetCells(font->others) : SheetCells(font->classic);
+  SheetCells cells(font->glyphs, MakeFontReport(font->glyphs, font->longGlyphs));
   if (!arguments.range.empty()) {
     const CodeRange range = *ParseRange(arguments.range);
     cells.KeepRange(range.first, range.last);
@@ -94,13 +78,6 @@ int RunSheet(const SheetArguments &arguments) {
   return WriteSheet(arguments.output, cells, arguments.scale) ? kExitSuccess : kExitFailure;
 }
 
-std::string CheckScale(const std::string &text) {
-  const bool valid = !text.empty() && text.size() <= 2 &&
-                     text.find_first_not_of("0123456789") == std::string::npos &&
-                     std::stoi(text) >= 1 && std::stoi(text) <= kLargestScale;
-  return valid ? "" : "'" + text + "' is not a whole number from 1 to 16";
-}
-
 std::string CheckRange(const std::string &text) {
   return ParseRange(text) ? "" : "'" + text + "' is not FIRST-LAST or one CODE, in hexadecimal";
 }
@@ -109,10 +86,7 @@ std::function<int()> DefineSheet(CLI::App &command) {
   auto arguments = std::make_shared<SheetArguments>();
   AddFontOperand(command, arguments->font);
   AddOutputOperand(command, arguments->output, "OUT.png", "the picture");
-  command
-      .add_option("--scale", arguments->scale, "pixels per glyph pixel, 1 to 16 (2 if not given)")
-      ->type_name("N")
-      ->check(CLI::Validator(CheckScale, "", "scale"));
+  AddScaleOption(command, arguments->scale, "pixels per glyph pixel");
   command
       .add_option("--range", arguments->range,
                   "only the glyphs with codes FIRST to LAST (or one CODE), in hexadecimal")

@@ -22,19 +22,16 @@ struct TableArguments {
 
 // Reads the mapping text; a file without any mapping line is no mapping text, whatever it is.
 bool ReadMappingText(const std::string &path, UnicodeTable &table) {
-  const StdioFile input = OpenInput(path);
-  if (!input) {
+  InputBytes input;
+  if (!ReadInput(path, kTextInputLimit, input)) {
     return false;
   }
   std::size_t mappingLines = 0;
-  // A table cut short by a read error would look complete to the firmware; write none.
-  if (!ReadUnicodeTable(input.Get(), table, &mappingLines)) {
-    ReportError(path, "cannot read the mapping table");
-    return false;
-  }
+  const StdioFile stream = OpenMemoryStream(input.bytes);
+  ReadUnicodeTable(stream.Get(), table, &mappingLines);
   if (mappingLines == 0) {
     ReportError(path, DescribeUnusableInput(
-                          SniffFileKind(input.Get()), "a mapping text",
+                          FileKindOfHead(input.bytes), "a mapping text",
                           "is a BDF font, not a mapping text",
                           "has no mapping line (Shift_JIS, JIS and Unicode in hexadecimal, "
                           "such as 0x8140<TAB>0x2121<TAB>0x3000)"));

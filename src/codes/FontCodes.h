@@ -1,5 +1,7 @@
 #pragma once
 
+#include "codes/UnicodeTable.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -19,6 +21,12 @@ FontCodeSet CodeSetOfRegistry(std::string_view registry);
 // such character or Fontrel cannot keep it.
 int32_t FontCodeOfEncoding(FontCodeSet codeSet, int32_t value);
 
-// Unicode to Fontrel's codes: ASCII and half-width katakana to their single-byte codes, the
-// characters of JIS X 0208 to their JIS codes, -1 for every other value.
+// The one answer to "under which code does a font coded in JIS keep this character": ASCII and
+// half-width katakana under their single-byte codes, the characters of JIS X 0208 under their JIS
+// codes, -1 for every other value. The characters of JIS X 0208 come from the built-in mapping, or
+// from a Unicode table the user gave (Unicode to Shift_JIS).
 int32_t FontCodeOfUnicode(uint32_t unicode);
+int32_t FontCodeOfUnicode(uint32_t unicode, const UnicodeTable &mapping);
+
+// The character a font coded in JIS keeps under a code (the built-in mapping's), 0 for none.
+uint32_t UnicodeOfFontCode(int32_t code);

@@ -1,12 +1,16 @@
 #pragma once
 
+extern "C" {
+#include "fontrel_formats.h"
+}
+
 #include <array>
 #include <cstdint>
 #include <cstdio>
 
 // Shift_JIS code for every 16-bit Unicode value; 0 means no mapping.
 using UnicodeTable = std::array<uint16_t, 65536>;
-inline constexpr std::size_t kUnicodeTableFileSize = 131072;
+inline constexpr std::size_t kUnicodeTableFileSize = FONTREL_TABLE_BYTES;
 
 // Fills the table from the JIS X 0208 mapping text (Shift_JIS, JIS, Unicode in hexadecimal per
 // line, "#" comments) on the open text stream. Every entry starts at 0. Returns false when the

@@ -1,13 +1,5 @@
 #include "files/FileKind.h"
 
-FileKind SniffFileKind(std::FILE *stream) {
-  char head[9] = {};
-  std::rewind(stream);
-  const std::size_t got = std::fread(head, 1, sizeof head, stream);
-  std::rewind(stream);
-  return FileKindOfHead(std::string_view(head, got));
-}
-
 FileKind FileKindOfHead(std::string_view head) {
   if (head.empty()) {
     return FileKind::Empty;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -12,9 +11,6 @@ enum class FileKind {
   Bdf,  // starts with STARTFONT
   Other,
 };
-
-// Reads the first bytes of the stream from its start; the stream is left at its start again.
-FileKind SniffFileKind(std::FILE *stream);
 
 // The kind of a file that begins with these bytes (all of it when it is shorter).
 FileKind FileKindOfHead(std::string_view head);

@@ -25,9 +25,9 @@ template <typename Word, int width> constexpr std::array<Word, (1 << width)> Spr
 constexpr std::array<uint64_t, 256> BandBuilder::kSpreadEight = SpreadTable<uint64_t, 8>();
 constexpr std::array<uint32_t, 16> BandBuilder::kSpreadFour = SpreadTable<uint32_t, 4>();
 
-void BandBuilder::CopyTo(GlyphRecord &record) const {
-  std::memcpy(record.upperBand.data(), &upperLeft_, 8);
-  std::memcpy(record.upperBand.data() + 8, &upperRight_, 4);
-  std::memcpy(record.lowerBand.data(), &lowerLeft_, 8);
-  std::memcpy(record.lowerBand.data() + 8, &lowerRight_, 4);
+void BandBuilder::CopyTo(uint8_t *cell) const {
+  std::memcpy(cell, &upperLeft_, 8);
+  std::memcpy(cell + 8, &upperRight_, 4);
+  std::memcpy(cell + 12, &lowerLeft_, 8);
+  std::memcpy(cell + 20, &lowerRight_, 4);
 }

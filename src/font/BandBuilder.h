@@ -1,7 +1,5 @@
 #pragma once
 
-#include "font/GlyphRecord.h"
-
 #include <array>
 #include <cstdint>
 
@@ -35,7 +33,8 @@ public:
     lowerRight_ = lowerRight;
   }
 
-  void CopyTo(GlyphRecord &record) const;
+  // The bands as the glyph's classic cell: the upper band's 12 column bytes, then the lower's.
+  void CopyTo(uint8_t *cell) const;
 
 private:
   uint64_t upperLeft_ = 0;  // columns 0-7

@@ -3,16 +3,20 @@
 #include "codes/FontCodes.h"
 #include "files/FileKind.h"
 #include "font/BdfReader.h"
-#include "framework/ComparePrefix.h"
-#include "framework/NumberText.h"
-#include "framework/TextLineReader.h"
+#include "font/text/ComparePrefix.h"
+#include "font/text/NumberText.h"
+#include "font/text/TextLineReader.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
 #include <utility>
 
 namespace {
+
+// The chip's library draws characters of 16 bits.
+constexpr int32_t kLastBmpCharacter = 0xFFFF;
 
 // A glyph as the font's text gives it, before its code is settled.
 struct TextGlyph {
@@ -27,6 +31,7 @@ struct TextGlyph {
 struct Refusal {
   FontMessage message;
   const char *readerMessage = "";
+  FontFault fault = FontFault::Other;
 };
 
 // A glyph name that is wholly a hexadecimal number ("2121", "0x2121"), as the classic fonts name
@@ -151,10 +156,9 @@ public:
           continue;
         }
         if (used == CodeReading::Name) {
-          return Refusal{{glyph.line, "glyph name " + glyph.name +
-                                          " is not a hexadecimal code; --codes name reads codes "
-                                          "only from names (--codes encoding reads ENCODING)"},
-                         kBdfNotAscendingMessage};
+          return Refusal{{glyph.line, "glyph name " + glyph.name + " is not a hexadecimal code"},
+                         kBdfNotAscendingMessage,
+                         FontFault::NameNotACode};
         }
         reading.notes.push_back({glyph.line, "glyph names are not JIS codes (" + glyph.name +
                                                  "); reading codes from ENCODING"});
@@ -163,8 +167,13 @@ public:
       }
     }
     reading.used = used == CodeReading::Encoding ? CodeReading::Encoding : CodeReading::Name;
-    auto refusal = reading.used == CodeReading::Name ? CodesFromNames(glyphs)
-                                                     : CodesFromEncoding(reading, glyphs);
+    std::optional<Refusal> refusal;
+    if (reading.used == CodeReading::Name) {
+      glyphs.Clear(GlyphSet::Keys::Codes);
+      refusal = CodesFromNames(glyphs);
+    } else {
+      refusal = CodesFromEncoding(reading, glyphs);
+    }
     if (refusal) {
       glyphs.Clear();
     }
@@ -180,7 +189,7 @@ private:
   }
 
   static Refusal Refused(uint32_t line, std::string text, const char *readerMessage = "") {
-    return Refusal{{line, std::move(text)}, readerMessage};
+    return Refusal{{line, std::move(text)}, readerMessage, FontFault::Other};
   }
 
   std::optional<Refusal> TakeBbx(std::string_view numbers, uint32_t number) {
@@ -232,11 +241,13 @@ private:
     if (!row.converted) {
       return Refused(number, "glyph " + glyph_.name + " has a bitmap row that is not hexadecimal");
     }
-    // Each row is written in whole bytes, column 0 in the highest bit.
+    // Each row is written in whole bytes, column 0 in the highest bit; the glyph's cell keeps the
+    // columns of its stride (see Glyph.h).
     const int rowBits = (glyph_.width + 7) / 8 * 8;
+    const int stride = StrideOf(glyph_.width, glyph_.height);
     const auto bits = static_cast<uint32_t>(row.value);
-    uint8_t *page = bitmap_.data() + (rows_ / 8) * glyph_.width;
-    for (int column = 0; column < glyph_.width; ++column) {
+    uint8_t *page = bitmap_.data() + (rows_ / 8) * stride;
+    for (int column = 0; column < std::min(stride, rowBits); ++column) {
       if ((bits >> (rowBits - 1 - column)) & 1) {
         page[column] = static_cast<uint8_t>(page[column] | 0x80 >> (rows_ % 8));
       }
@@ -252,15 +263,15 @@ private:
     }
     glyph_.offset = pool_.size();
     pool_.insert(pool_.end(), bitmap_.begin(),
-                 bitmap_.begin() + PagesOf(glyph_.height) * glyph_.width);
+                 bitmap_.begin() + PagesOf(glyph_.height) * StrideOf(glyph_.width, glyph_.height));
     text_.push_back(std::move(glyph_));
     inGlyph_ = false;
     rows_ = -1;
     return std::nullopt;
   }
 
-  void Add(const TextGlyph &glyph, int32_t code, GlyphSet &glyphs) const {
-    glyphs.Add(code, glyph.width, glyph.height, pool_.data() + glyph.offset,
+  void Add(const TextGlyph &glyph, int32_t code, uint32_t unicode, GlyphSet &glyphs) const {
+    glyphs.Add(code, unicode, glyph.width, glyph.height, pool_.data() + glyph.offset,
                {glyph.name, glyph.line});
   }
 
@@ -278,7 +289,7 @@ private:
       }
       previous = code;
       previousName = glyph.name;
-      Add(glyph, code, glyphs);
+      Add(glyph, code, 0, glyphs);
     }
     return std::nullopt;
   }
@@ -295,6 +306,8 @@ private:
                                         "\" is not one Fontrel reads: give a JISX0208, JISX0201 "
                                         "or ISO10646 font");
     }
+    const bool byUnicode = codeSet == FontCodeSet::Unicode;
+    glyphs.Clear(byUnicode ? GlyphSet::Keys::Unicode : GlyphSet::Keys::Codes);
     for (const TextGlyph &glyph : text_) {
       const std::string glyphText = "glyph " + glyph.name;
       if (!glyph.encoding) {
@@ -311,27 +324,52 @@ private:
         continue;
       }
       const int32_t code = FontCodeOfEncoding(codeSet, value);
-      if (code < 0) {
+      // A Unicode font's other characters stay for the outputs indexed by Unicode.
+      if (code < 0 && !(byUnicode && value <= kLastBmpCharacter)) {
         reading.leftOut.push_back({glyph.line,
                                    glyphText + " (ENCODING " + std::to_string(value) + ") " +
                                        NotKeptReason(codeSet) + "; left out",
                                    glyph.name});
         continue;
       }
-      Add(glyph, code, glyphs);
+      Add(glyph, code < 0 ? kNoCode : code, byUnicode ? static_cast<uint32_t>(value) : 0, glyphs);
     }
     if (glyphs.Count() == 0) {
       return Refused(0, "none of the font's " + std::to_string(text_.size()) +
-                            " glyphs has a code Fontrel keeps (single-byte or JIS X 0208)");
+                            (byUnicode ? " glyphs is a character Fontrel keeps"
+                                       : " glyphs has a code Fontrel keeps (single-byte or JIS "
+                                         "X 0208)"));
     }
     glyphs.SortByCode();
-    for (std::size_t i = 1; i < glyphs.Count(); ++i) {
-      if (glyphs.Glyph(i).code == glyphs.Glyph(i - 1).code) {
-        const GlyphSet::Origin &first = glyphs.OriginOf(i - 1);
-        const GlyphSet::Origin &second = glyphs.OriginOf(i);
-        return Refused(second.line, "glyph " + second.name + " has the code of glyph " +
-                                        first.name + " (line " + std::to_string(first.line) +
-                                        "): each code once, please");
+    return RepeatedCharacter(glyphs);
+  }
+
+  // Each character once: the second glyph of a code (or of a Unicode value in a Unicode font).
+  static std::optional<Refusal> RepeatedCharacter(const GlyphSet &glyphs) {
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < glyphs.Count(); ++i) {
+      if (glyphs.KeyedBy() == GlyphSet::Keys::Unicode || glyphs.Glyph(i).code != kNoCode) {
+        order.push_back(i);
+      }
+    }
+    const auto key = [&glyphs](std::size_t i) {
+      return glyphs.KeyedBy() == GlyphSet::Keys::Unicode
+                 ? static_cast<int64_t>(glyphs.UnicodeOf(i))
+                 : static_cast<int64_t>(glyphs.Glyph(i).code);
+    };
+    std::stable_sort(order.begin(), order.end(),
+                     [&key](std::size_t a, std::size_t b) { return key(a) < key(b); });
+    for (std::size_t i = 1; i < order.size(); ++i) {
+      if (key(order[i]) == key(order[i - 1])) {
+        const std::size_t first = std::min(order[i - 1], order[i]);
+        const std::size_t second = std::max(order[i - 1], order[i]);
+        const GlyphSet::Origin a = glyphs.OriginOf(first);
+        const GlyphSet::Origin b = glyphs.OriginOf(second);
+        const GlyphSet::Origin &earlier = a.line <= b.line ? a : b;
+        const GlyphSet::Origin &later = a.line <= b.line ? b : a;
+        return Refused(later.line, "glyph " + later.name + " has the code of glyph " +
+                                       earlier.name + " (line " + std::to_string(earlier.line) +
+                                       "): each code once, please");
       }
     }
     return std::nullopt;
@@ -344,7 +382,7 @@ private:
     case FontCodeSet::JisX0201:
       return "is not a single-byte code";
     case FontCodeSet::Unicode:
-      return "is not representable: neither ASCII, half-width katakana nor JIS X 0208";
+      return "is past U+FFFF, which the chip's library does not draw";
     case FontCodeSet::Unknown:
       break;
     }
@@ -395,6 +433,7 @@ BdfGlyphReading ReadBdfGlyphs(std::FILE *stream, CodeReading codes, GlyphSet &gl
     glyphs.Clear();
     reading.error = std::move(refusal->message);
     reading.readerMessage = refusal->readerMessage;
+    reading.fault = refusal->fault;
     return reading;
   }
   reading.ok = true;

@@ -14,9 +14,17 @@ enum class CodeReading {
   Encoding,  // ENCODING, read according to CHARSET_REGISTRY
 };
 
+// What kind of fault refused a font, for advice on what to do about it.
+enum class FontFault {
+  None,
+  NameNotACode, // codes were to come from the names, and a name is no hexadecimal code
+  Other,
+};
+
 struct BdfGlyphReading {
   bool ok = false;
-  FontMessage error;         // why the font is refused, when not ok
+  FontMessage error; // why the font is refused, when not ok
+  FontFault fault = FontFault::None;
   const char *readerMessage; // the window's own message for the same fault, or ""
   CodeReading used = CodeReading::Name;
   std::vector<FontMessage> notes;   // how the codes were read
@@ -24,7 +32,8 @@ struct BdfGlyphReading {
 };
 
 // Reads a monospaced BDF font of 8 to 24 dots (full-width glyphs and their half-width ones) from
-// the open text stream into glyphs, ordered by code. Tells apart the inputs that are no BDF font
-// (empty, compressed, PCF, other text) and names the first fault of a BDF font with its line.
-// On failure glyphs is left empty.
+// the open text stream into glyphs, ordered by code. A font coded in ISO 10646 keeps every glyph of
+// the Basic Multilingual Plane, those without a single-byte or JIS X 0208 code under kNoCode. Tells
+// apart the inputs that are no BDF font (empty, compressed, PCF, other text) and names the first
+// fault of a BDF font with its line. On failure glyphs is left empty.
 BdfGlyphReading ReadBdfGlyphs(std::FILE *stream, CodeReading codes, GlyphSet &glyphs);

@@ -1,12 +1,11 @@
 #include "font/BdfReader.h"
 
-#include "codes/JisToSjis.h"
 #include "font/BandBuilder.h"
 #include "font/BitmapBlock.h"
 #include "font/HexPairs.h"
-#include "framework/ComparePrefix.h"
-#include "framework/NumberText.h"
-#include "framework/TextLineReader.h"
+#include "font/text/ComparePrefix.h"
+#include "font/text/NumberText.h"
+#include "font/text/TextLineReader.h"
 
 #include <utility>
 
@@ -33,7 +32,7 @@ constexpr int kRowsPerGlyph = 12;
 // Rows past the 12th are counted up to here, so that no text, however long, overflows the count.
 constexpr int kMostCountedRows = 1 << 30;
 // Room for a whole JIS X 0208 font and the 256 single-byte codes, so that a font of that size
-// is stored without moving the records.
+// is kept without moving the glyphs.
 constexpr uint32_t kUsualMostGlyphs = 94 * 94 + 256;
 
 enum class LineKind { StartChar, Bbx, Bitmap, EndChar, Other };
@@ -104,13 +103,10 @@ uint32_t ReadRowBits(std::string_view line, bool halfWidth) {
   return halfWidth ? bits << 8 : bits; // two hexadecimal digits move up to bits 15-8
 }
 
-// The reading state of one font: the working record and the row counter.
+// The reading state of one font: the working glyph and the row counter.
 class BdfParser {
 public:
-  explicit BdfParser(GlyphStore &store) : store_(store) {
-    working_.jisCode = -1; // the first glyph may have any code from 0 up
-    working_.halfWidth = 0;
-  }
+  explicit BdfParser(GlyphSet &glyphs) : glyphs_(glyphs) {}
 
   Status status() const { return status_; }
 
@@ -157,7 +153,7 @@ private:
   }
 
   [[gnu::noinline]] void TakeRow(std::string_view line) {
-    const uint32_t bits = ReadRowBits(line, working_.halfWidth == 1);
+    const uint32_t bits = ReadRowBits(line, halfWidth_);
     // Columns 0-11 are bits 15-4.
     bands_.AddRow(rowCounter_, static_cast<uint8_t>(bits >> 8), static_cast<uint8_t>(bits));
     ++rowCounter_;
@@ -165,20 +161,20 @@ private:
 
   bool TakeStartChar(std::string_view name) {
     const ScannedNumber code = ReadGlyphCode(name);
-    if (!code.converted || code.value <= working_.jisCode) {
+    if (!code.converted || code.value <= code_) {
       status_ = Status::NotAscending;
       return false;
     }
-    working_.jisCode = code.value;
+    code_ = code.value;
     return true;
   }
 
   bool TakeBbx(std::string_view numbers) {
     ReadBbxSize(numbers, width_, height_);
-    if (width_ == 12 && height_ == 12) {
-      working_.halfWidth = 0;
-    } else if (width_ == 6 && height_ == 12) {
-      working_.halfWidth = 1;
+    if (width_ == kClassicWidth && height_ == kClassicHeight) {
+      halfWidth_ = false;
+    } else if (width_ == kClassicHalfWidth && height_ == kClassicHeight) {
+      halfWidth_ = true;
     } else {
       status_ = Status::WrongSize;
       return false;
@@ -189,7 +185,7 @@ private:
   std::size_t TakeBitmap(std::string_view ahead) {
     bands_.Clear();
     rowCounter_ = 0;
-    const std::size_t block = ReadPlainBitmapBlock(ahead, working_.halfWidth == 1, bands_);
+    const std::size_t block = ReadPlainBitmapBlock(ahead, halfWidth_, bands_);
     if (block > 0) {
       rowCounter_ = kRowsPerGlyph;
     }
@@ -197,17 +193,18 @@ private:
   }
 
   void TakeEndChar() {
-    working_.sjisCode = JisToSjis(working_.jisCode);
-    bands_.CopyTo(working_);
-    store_.Append(working_);
+    uint8_t cell[kClassicWidth * 2];
+    bands_.CopyTo(cell);
+    glyphs_.Add(code_, 0, halfWidth_ ? kClassicHalfWidth : kClassicWidth, kClassicHeight, cell);
     if (rowCounter_ > kRowsPerGlyph) {
-      longGlyphs_.push_back({store_.Count() - 1, rowCounter_});
+      longGlyphs_.push_back({static_cast<uint32_t>(glyphs_.Count() - 1), rowCounter_});
     }
     rowCounter_ = kOutsideBitmap;
   }
 
-  GlyphStore &store_;
-  GlyphRecord working_;
+  GlyphSet &glyphs_;
+  int32_t code_ = -1; // the first glyph may have any code from 0 up
+  bool halfWidth_ = false;
   // An ENDCHAR before the first BITMAP stores blank bands.
   BandBuilder bands_;
   int rowCounter_ = kOutsideBitmap;
@@ -220,11 +217,11 @@ private:
 
 } // namespace
 
-BdfReadResult ReadBdfFont(std::FILE *stream, GlyphStore &store) {
-  store.Empty();
-  store.Reserve(kUsualMostGlyphs);
+BdfReadResult ReadBdfFont(std::FILE *stream, GlyphSet &glyphs) {
+  glyphs.Clear(GlyphSet::Keys::Codes);
+  glyphs.Reserve(kUsualMostGlyphs, kClassicWidth * 2);
   TextLineReader reader(stream);
-  BdfParser parser(store);
+  BdfParser parser(glyphs);
   for (;;) {
     // The short lines already in the buffer the quick way, then one line the general way, which
     // refills the buffer when it runs out.

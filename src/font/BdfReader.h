@@ -1,23 +1,23 @@
 #pragma once
 
-#include "font/GlyphStore.h"
+#include "font/GlyphSet.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-// A stored glyph whose text has more bitmap rows than the 12 the reader keeps.
+// A glyph whose text has more bitmap rows than the 12 the reader keeps.
 struct LongGlyph {
-  uint32_t record; // its index in the store
+  uint32_t record; // its index in the set
   int rows;        // the rows its text has
   bool operator==(const LongGlyph &other) const {
     return record == other.record && rows == other.rows;
   }
 };
 
-// What reading a BDF font ended with. On every outcome the store holds the glyphs appended before
-// the reader stopped; the glyph being read at an error is not stored.
+// What reading a BDF font ended with. On every outcome the set holds the glyphs read before the
+// reader stopped; the glyph being read at an error is not kept.
 struct BdfReadResult {
   enum class Status {
     Success,      // end of the stream reached
@@ -26,7 +26,7 @@ struct BdfReadResult {
     ReadError,    // the stream failed before its end (a directory opened as a file, say)
   };
   Status status = Status::Success;
-  std::vector<LongGlyph> longGlyphs; // of the stored glyphs, in store order
+  std::vector<LongGlyph> longGlyphs; // of the glyphs kept, in their order
 
   bool Succeeded() const { return status == Status::Success; }
   // The text shown to the user for a failure ("" on success).
@@ -41,5 +41,6 @@ inline constexpr const char *kBdfReadErrorMessage = "エラー: ファイルを�
 // The success report, formatted with the glyph count.
 inline constexpr const char *kBdfSuccessFormat = "読み込みが成功しました。[%d]";
 
-// Empties the store, then reads the BDF font from the open text stream into it.
-BdfReadResult ReadBdfFont(std::FILE *stream, GlyphStore &store);
+// Empties the set, then reads the BDF font from the open text stream into it, as the window reads
+// it: codes from the glyph names, each glyph in its classic cell.
+BdfReadResult ReadBdfFont(std::FILE *stream, GlyphSet &glyphs);

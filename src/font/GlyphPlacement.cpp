@@ -1,7 +1,7 @@
 #include "font/GlyphPlacement.h"
 
 #include "codes/CodeKinds.h"
-#include "font/MultiByteBinary.h"
+#include "codes/JisToSjis.h"
 
 #include <algorithm>
 #include <limits>
@@ -12,13 +12,16 @@ constexpr int32_t kFirstRowPastBinary = 0x75;
 
 // The byte offset of a Shift_JIS code's slot in the binary, or -1 for a code without a slot.
 int32_t BinarySlotOffset(int32_t sjis) {
-  constexpr auto kSlot = static_cast<int32_t>(kMultiByteSlotSize);
-  if (sjis >= kMultiByteFirstRangeBegin && sjis < kMultiByteFirstRangeEnd) {
-    return (sjis - kMultiByteFirstRangeBegin) * kSlot;
+  constexpr int32_t kSlot = FONTREL_BINARY_SLOT_BYTES;
+  constexpr int32_t kFirstBegin = FONTREL_BINARY_FIRST_BEGIN;
+  constexpr int32_t kFirstEnd = FONTREL_BINARY_FIRST_END;
+  constexpr int32_t kSecondBegin = FONTREL_BINARY_SECOND_BEGIN;
+  constexpr int32_t kSecondEnd = FONTREL_BINARY_SECOND_END;
+  if (sjis >= kFirstBegin && sjis < kFirstEnd) {
+    return (sjis - kFirstBegin) * kSlot;
   }
-  if (sjis >= kMultiByteSecondRangeBegin && sjis < kMultiByteSecondRangeEnd) {
-    return (kMultiByteFirstRangeEnd - kMultiByteFirstRangeBegin) * kSlot +
-           (sjis - kMultiByteSecondRangeBegin) * kSlot;
+  if (sjis >= kSecondBegin && sjis < kSecondEnd) {
+    return (kFirstEnd - kFirstBegin) * kSlot + (sjis - kSecondBegin) * kSlot;
   }
   return -1;
 }
@@ -35,43 +38,48 @@ GlyphDestination WhyDropped(int32_t code) {
                                              : GlyphDestination::ShiftJisOrder;
 }
 
-// The binary is written in one pass in Shift_JIS order: a record takes its slot when its code is
-// above every earlier record's, so a code that repeats or falls behind is passed over. Every other
-// record is dropped for the reason its code gives, until the header's lines take theirs.
-void PlaceBinarySlots(const GlyphStore &store, FontPlacement &placement) {
+// The binary is written in one pass in Shift_JIS order: a glyph takes its slot when its code is
+// above every earlier glyph's, so a code that repeats or falls behind is passed over. Every other
+// glyph is dropped for the reason its code gives, until the header's lines take theirs.
+void PlaceBinarySlots(const GlyphSet &glyphs, FontPlacement &placement) {
   // Zeroed in one go: a binary run asks for this once.
-  placement.records.resize(store.Count());
-  GlyphPlacement *records = placement.records.data();
+  placement.glyphs.resize(glyphs.Count());
+  GlyphPlacement *places = placement.glyphs.data();
   int64_t highestSoFar = std::numeric_limits<int64_t>::min();
-  for (uint32_t index = 0; index < store.Count(); ++index) {
-    const GlyphRecord &record = store.Element(index);
-    if (record.sjisCode > highestSoFar) {
-      highestSoFar = record.sjisCode;
-      const int32_t offset = BinarySlotOffset(record.sjisCode);
+  for (std::size_t index = 0; index < glyphs.Count(); ++index) {
+    const int32_t code = glyphs.Glyph(index).code;
+    if (code == kNoCode) {
+      places[index].destination = GlyphDestination::NoCode;
+      continue;
+    }
+    const int32_t sjis = JisToSjis(code);
+    if (sjis > highestSoFar) {
+      highestSoFar = sjis;
+      const int32_t offset = BinarySlotOffset(sjis);
       if (offset >= 0) {
-        records[index] = {GlyphDestination::BinarySlot, offset};
+        places[index] = {GlyphDestination::BinarySlot, offset};
         continue;
       }
     }
-    records[index].destination = WhyDropped(record.jisCode);
+    places[index].destination = WhyDropped(code);
   }
 }
 
-// A line per code from 32, each holding the first record whose code is not below the line's code
-// when it equals it. The lines stop where no record at or above the code is left.
-void PlaceHeaderLines(const GlyphStore &store, FontPlacement &placement) {
-  const uint32_t count = store.Count();
-  uint32_t cursor = 0;
+// A line per code from 32, each holding the first glyph whose code is not below the line's code
+// when it equals it. The lines stop where no glyph at or above the code is left.
+void PlaceHeaderLines(const GlyphSet &glyphs, FontPlacement &placement) {
+  const std::size_t count = glyphs.Count();
+  std::size_t cursor = 0;
   for (int32_t code = kHeaderFirstCode; code < kHeaderEndCode; ++code) {
-    while (cursor < count && store.Element(cursor).jisCode < code) {
+    while (cursor < count && glyphs.Glyph(cursor).code < code) {
       ++cursor;
     }
     if (cursor == count) {
       return;
     }
-    if (store.Element(cursor).jisCode == code) {
+    if (glyphs.Glyph(cursor).code == code) {
       placement.headerLines.push_back(static_cast<int32_t>(cursor));
-      placement.records[cursor] = {GlyphDestination::HeaderLine, code};
+      placement.glyphs[cursor] = {GlyphDestination::HeaderLine, code};
     } else {
       placement.headerLines.push_back(FontPlacement::kBlankLine);
     }
@@ -88,18 +96,20 @@ int FontPlacement::HeaderUnwrittenCodes() const {
   return kHeaderEndCode - kHeaderFirstCode - static_cast<int>(headerLines.size());
 }
 
-FontPlacement PlaceGlyphs(const GlyphStore &store) {
+FontPlacement PlaceGlyphs(const GlyphSet &glyphs) {
   FontPlacement placement;
-  PlaceBinarySlots(store, placement);
-  // Single-byte codes have no slot, so no line takes a record from the binary.
-  PlaceHeaderLines(store, placement);
+  PlaceBinarySlots(glyphs, placement);
+  // Single-byte codes have no slot, so no line takes a glyph from the binary.
+  PlaceHeaderLines(glyphs, placement);
   return placement;
 }
 
-bool HeaderLosesInk(const GlyphRecord &record) {
-  for (std::size_t column = kHeaderColumns; column < record.upperBand.size(); ++column) {
-    if (record.upperBand[column] != 0 || record.lowerBand[column] != 0) {
-      return true;
+bool HeaderLosesInk(const GlyphView &glyph) {
+  for (int page = 0; page < glyph.Pages(); ++page) {
+    for (int column = kHeaderColumns; column < glyph.stride; ++column) {
+      if (glyph.columns[page * glyph.stride + column] != 0) {
+        return true;
+      }
     }
   }
   return false;

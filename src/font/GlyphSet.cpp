@@ -1,24 +1,50 @@
 #include "font/GlyphSet.h"
 
+#include "codes/FontCodes.h"
+
 #include <algorithm>
 #include <numeric>
 
-void GlyphSet::Add(int32_t code, int width, int height, const uint8_t *columns, Origin origin) {
+void GlyphSet::Reserve(std::size_t count, std::size_t bytes) {
+  entries_.reserve(count);
+  bytes_.reserve(count * bytes);
+}
+
+void GlyphSet::Add(int32_t code, uint32_t unicode, int width, int height, const uint8_t *columns) {
   const auto offset = static_cast<uint32_t>(bytes_.size());
-  bytes_.insert(bytes_.end(), columns, columns + PagesOf(height) * width);
-  entries_.push_back({code, static_cast<uint8_t>(width), static_cast<uint8_t>(height), offset});
+  bytes_.insert(bytes_.end(), columns, columns + PagesOf(height) * StrideOf(width, height));
+  entries_.push_back(
+      {code, unicode, static_cast<uint8_t>(width), static_cast<uint8_t>(height), offset});
+}
+
+void GlyphSet::Add(int32_t code, uint32_t unicode, int width, int height, const uint8_t *columns,
+                   Origin origin) {
+  origins_.resize(entries_.size());
+  Add(code, unicode, width, height, columns);
   origins_.push_back(std::move(origin));
 }
 
-void GlyphSet::Clear() {
+void GlyphSet::Clear(Keys keys) {
+  keys_ = keys;
   entries_.clear();
   origins_.clear();
   bytes_.clear();
+  byUnicode_.clear();
 }
 
 GlyphView GlyphSet::Glyph(std::size_t index) const {
   const Entry &entry = entries_[index];
-  return {entry.code, entry.width, entry.height, bytes_.data() + entry.offset};
+  return {entry.code, entry.width, entry.height, StrideOf(entry.width, entry.height),
+          bytes_.data() + entry.offset};
+}
+
+uint32_t GlyphSet::UnicodeOf(std::size_t index) const {
+  const Entry &entry = entries_[index];
+  return keys_ == Keys::Unicode ? entry.unicode : UnicodeOfFontCode(entry.code);
+}
+
+GlyphSet::Origin GlyphSet::OriginOf(std::size_t index) const {
+  return index < origins_.size() ? origins_[index] : Origin();
 }
 
 std::size_t GlyphSet::Find(int32_t code) const {
@@ -30,20 +56,45 @@ std::size_t GlyphSet::Find(int32_t code) const {
   return static_cast<std::size_t>(found - entries_.begin());
 }
 
+std::size_t GlyphSet::FindCharacter(uint32_t unicode, const UnicodeTable &mapping) const {
+  if (keys_ == Keys::Codes) {
+    const int32_t code = FontCodeOfUnicode(unicode, mapping);
+    return code < 0 ? entries_.size() : Find(code);
+  }
+  const auto found =
+      std::lower_bound(byUnicode_.begin(), byUnicode_.end(), unicode,
+                       [this](uint32_t index, uint32_t u) { return entries_[index].unicode < u; });
+  if (found == byUnicode_.end() || entries_[*found].unicode != unicode) {
+    return entries_.size();
+  }
+  return *found;
+}
+
 void GlyphSet::SortByCode() {
-  std::vector<std::size_t> order(entries_.size());
+  std::vector<uint32_t> order(entries_.size());
   std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
-    return entries_[a].code < entries_[b].code;
-  });
+  std::stable_sort(order.begin(), order.end(),
+                   [this](uint32_t a, uint32_t b) { return entries_[a].code < entries_[b].code; });
   std::vector<Entry> entries;
-  std::vector<Origin> origins;
   entries.reserve(order.size());
-  origins.reserve(order.size());
-  for (const std::size_t i : order) {
+  for (const uint32_t i : order) {
     entries.push_back(entries_[i]);
-    origins.push_back(std::move(origins_[i]));
   }
   entries_ = std::move(entries);
-  origins_ = std::move(origins);
+  if (!origins_.empty()) {
+    std::vector<Origin> origins;
+    origins.reserve(order.size());
+    for (const uint32_t i : order) {
+      origins.push_back(std::move(origins_[i]));
+    }
+    origins_ = std::move(origins);
+  }
+  byUnicode_.clear();
+  if (keys_ == Keys::Unicode) {
+    byUnicode_.resize(entries_.size());
+    std::iota(byUnicode_.begin(), byUnicode_.end(), 0);
+    std::stable_sort(byUnicode_.begin(), byUnicode_.end(), [this](uint32_t a, uint32_t b) {
+      return entries_[a].unicode < entries_[b].unicode;
+    });
+  }
 }

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "codes/UnicodeTable.h"
 #include "font/Glyph.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// The glyphs of a font read in the one glyph model, in ascending code order, with where each
-// came from in the font's text (for messages that point at it).
+// The glyphs of a font in the one glyph model, in ascending code order (glyphs without a code
+// first), with where each came from in the font's text where the reader tells it (for messages
+// that point at it).
 class GlyphSet {
 public:
   struct Origin {
@@ -15,27 +17,52 @@ public:
     uint32_t line = 0;
   };
 
-  // columns: PagesOf(height) x width bytes.
-  void Add(int32_t code, int width, int height, const uint8_t *columns, Origin origin);
-  void Clear();
+  // Where the glyphs' Unicode values come from.
+  enum class Keys {
+    Codes,   // from their codes, through the built-in mapping (fonts coded in JIS)
+    Unicode, // given by the font (ISO 10646 fonts)
+  };
 
+  explicit GlyphSet(Keys keys = Keys::Codes) : keys_(keys) {}
+
+  // Makes room for count glyphs of bytes column bytes each.
+  void Reserve(std::size_t count, std::size_t bytes);
+  // columns: PagesOf(height) x StrideOf(width, height) bytes. unicode is kept only for a set keyed
+  // by Unicode.
+  void Add(int32_t code, uint32_t unicode, int width, int height, const uint8_t *columns);
+  void Add(int32_t code, uint32_t unicode, int width, int height, const uint8_t *columns,
+           Origin origin);
+  void Clear(Keys keys = Keys::Codes);
+
+  Keys KeyedBy() const { return keys_; }
   std::size_t Count() const { return entries_.size(); }
   // index below Count(); the view stays valid until the set changes.
   GlyphView Glyph(std::size_t index) const;
-  const Origin &OriginOf(std::size_t index) const { return origins_[index]; }
-  // The index of the glyph with the code, or Count() when there is none.
+  // The character of a glyph: the font's own value, or the one its code stands for.
+  uint32_t UnicodeOf(std::size_t index) const;
+  // The glyph's origin, or an empty one when the reader kept none.
+  Origin OriginOf(std::size_t index) const;
+  // The index of the first glyph with the code, or Count() when there is none.
   std::size_t Find(int32_t code) const;
-  // Orders the glyphs by code, keeping the file order of equal codes.
+  // The index of the glyph the font draws for a Unicode value, or Count() when there is none: a
+  // Unicode font's glyph of that value, a font coded in JIS its glyph under the code the mapping
+  // gives (Unicode to Shift_JIS; single-byte codes for ASCII and half-width katakana).
+  std::size_t FindCharacter(uint32_t unicode, const UnicodeTable &mapping) const;
+  // Orders the glyphs by code, keeping the file order of equal codes, and indexes the Unicode
+  // values of a set keyed by them.
   void SortByCode();
 
 private:
   struct Entry {
     int32_t code;
+    uint32_t unicode;
     uint8_t width;
     uint8_t height;
     uint32_t offset; // into bytes_
   };
+  Keys keys_;
   std::vector<Entry> entries_;
-  std::vector<Origin> origins_;
+  std::vector<Origin> origins_; // empty, or one per entry
   std::vector<uint8_t> bytes_;
+  std::vector<uint32_t> byUnicode_; // entry indices in Unicode order, for a set keyed by Unicode
 };

@@ -15,25 +15,23 @@ struct FreeDeleter {
 
 } // namespace
 
-void WriteMultiByteBinary(const GlyphStore &store, const FontPlacement &placement, std::FILE *out) {
+void WriteMultiByteBinary(const GlyphSet &glyphs, const FontPlacement &placement, std::FILE *out) {
   // Zero pages from the system: every slot starts as the zero glyph at no cost.
   const std::unique_ptr<uint8_t, FreeDeleter> file(
       static_cast<uint8_t *>(std::calloc(kMultiByteFileSize, 1)));
   if (!file) {
     throw std::bad_alloc();
   }
-  for (uint32_t index = 0; index < store.Count(); ++index) {
-    const GlyphPlacement &place = placement.records[index];
+  for (std::size_t index = 0; index < glyphs.Count(); ++index) {
+    const GlyphPlacement &place = placement.glyphs[index];
     if (place.destination == GlyphDestination::BinarySlot) {
-      const GlyphRecord &record = store.Element(index);
-      uint8_t *slot = file.get() + place.position;
-      std::memcpy(slot, record.upperBand.data(), record.upperBand.size());
-      std::memcpy(slot + record.upperBand.size(), record.lowerBand.data(), record.lowerBand.size());
+      // A classic cell is the slot's bytes: the upper band's 12 columns, then the lower band's.
+      std::memcpy(file.get() + place.position, glyphs.Glyph(index).columns, kMultiByteSlotSize);
     }
   }
   std::fwrite(file.get(), 1, kMultiByteFileSize, out);
 }
 
-void WriteMultiByteBinary(const GlyphStore &store, std::FILE *out) {
-  WriteMultiByteBinary(store, PlaceGlyphs(store), out);
+void WriteMultiByteBinary(const GlyphSet &glyphs, std::FILE *out) {
+  WriteMultiByteBinary(glyphs, PlaceGlyphs(glyphs), out);
 }

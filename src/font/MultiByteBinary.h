@@ -1,23 +1,24 @@
 #pragma once
 
-#include "font/GlyphStore.h"
+#include "font/GlyphSet.h"
 
-#include <cstdint>
+extern "C" {
+#include "fontrel_formats.h"
+}
+
+#include <cstddef>
 #include <cstdio>
 
-// The double-byte font file: one 24-byte slot (upper band, then lower band) for every Shift_JIS
-// position 0x8140-0xA03F, then 0xE040-0xEB3F.
-inline constexpr int32_t kMultiByteFirstRangeBegin = 0x8140;
-inline constexpr int32_t kMultiByteFirstRangeEnd = 0xA040; // one past the last position
-inline constexpr int32_t kMultiByteSecondRangeBegin = 0xE040;
-inline constexpr int32_t kMultiByteSecondRangeEnd = 0xEB40;
-inline constexpr std::size_t kMultiByteSlotSize = 24;
-inline constexpr std::size_t kMultiByteFileSize = 258048;
+// The double-byte font file (fontrel_formats.h): one 24-byte slot for every Shift_JIS code of its
+// two ranges.
+inline constexpr std::size_t kMultiByteSlotSize = FONTREL_BINARY_SLOT_BYTES;
+inline constexpr std::size_t kMultiByteFileSize = FONTREL_BINARY_BYTES;
 
 struct FontPlacement;
 
-// Writes the 258048 bytes in one piece, the records where the placement of the store puts them.
-// Write errors are the caller's to detect on the stream.
-void WriteMultiByteBinary(const GlyphStore &store, const FontPlacement &placement, std::FILE *out);
-// The same, placing the store itself.
-void WriteMultiByteBinary(const GlyphStore &store, std::FILE *out);
+// Writes the 258048 bytes in one piece, each glyph's classic cell where the placement puts it.
+// Every glyph placed in a slot is of classic size. Write errors are the caller's to detect on the
+// stream.
+void WriteMultiByteBinary(const GlyphSet &glyphs, const FontPlacement &placement, std::FILE *out);
+// The same, placing the glyphs itself.
+void WriteMultiByteBinary(const GlyphSet &glyphs, std::FILE *out);

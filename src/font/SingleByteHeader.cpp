@@ -11,7 +11,7 @@ namespace {
 constexpr const char *kClosing = "};\n#endif\n";
 // A code without a glyph gets 24 zeros, twice as many as a glyph has.
 constexpr const char *kMissingCode = "0,0,0,0,0,0,0,0,0,0,0,0, 0,0,0,0,0,0,0,0,0,0,0,0, ";
-constexpr std::size_t kBytesPerGlyph = 2 * kHeaderColumns;
+constexpr std::size_t kBytesPerGlyph = FONTREL_HEADER_GLYPH_BYTES;
 constexpr std::size_t kBytesPerBlank = 2 * kBytesPerGlyph;
 
 void AppendNumber(std::string &text, unsigned value, int base) {
@@ -20,10 +20,10 @@ void AppendNumber(std::string &text, unsigned value, int base) {
   text.append(digits, result.ptr);
 }
 
-void AppendPresentBytes(std::string &text, const GlyphRecord &record) {
-  for (const auto *band : {&record.upperBand, &record.lowerBand}) {
+void AppendPresentBytes(std::string &text, const GlyphView &glyph) {
+  for (int page = 0; page < FONTREL_CLASSIC_PAGES; ++page) {
     for (int c = 0; c < kHeaderColumns; ++c) {
-      AppendNumber(text, (*band)[c], 10);
+      AppendNumber(text, glyph.columns[page * glyph.stride + c], 10);
       text += ", ";
     }
   }
@@ -37,15 +37,15 @@ std::string Opening(const std::string &arrayName) {
          "[] PROGMEM = {\n/* from 32(20h) to 223(DFh) */\n";
 }
 
-std::string HeaderText(const GlyphStore &store, const std::string &arrayName) {
+std::string HeaderText(const GlyphSet &glyphs, const std::string &arrayName) {
   std::string text = Opening(arrayName);
-  const FontPlacement placement = PlaceGlyphs(store);
+  const FontPlacement placement = PlaceGlyphs(glyphs);
   int32_t code = kHeaderFirstCode;
   for (const int32_t line : placement.headerLines) {
     if (line == FontPlacement::kBlankLine) {
       text += kMissingCode;
     } else {
-      AppendPresentBytes(text, store.Element(static_cast<uint32_t>(line)));
+      AppendPresentBytes(text, glyphs.Glyph(static_cast<std::size_t>(line)));
     }
     text += "// ";
     AppendNumber(text, static_cast<unsigned>(code++), 16);
@@ -57,8 +57,8 @@ std::string HeaderText(const GlyphStore &store, const std::string &arrayName) {
 
 } // namespace
 
-void WriteSingleByteHeader(const GlyphStore &store, std::FILE *out, const std::string &arrayName) {
-  const std::string text = HeaderText(store, arrayName);
+void WriteSingleByteHeader(const GlyphSet &glyphs, std::FILE *out, const std::string &arrayName) {
+  const std::string text = HeaderText(glyphs, arrayName);
   std::fwrite(text.data(), 1, text.size(), out);
 }
 

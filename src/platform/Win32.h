@@ -4,6 +4,8 @@
 // with the values and behaviour they rely on. Implemented on Qt 6 (and plain C++ for the profile
 // functions); nothing here exposes Qt.
 
+#include "settings/ProfileApi.h"
+
 #include <cstdint>
 
 class Window;
@@ -154,16 +156,6 @@ BOOL GetMonitorInfoA(HMONITOR monitor, MONITORINFO *info);
 // path (from /proc/self/exe), truncated to size - 1 characters, and returns the length copied.
 HMODULE GetModuleHandleA(const char *moduleName);
 DWORD GetModuleFileNameA(HMODULE module, char *fileName, DWORD size);
-
-// INI profile files. Reading copies at most size - 1 characters and a terminating zero, the default
-// when the file, section or key is missing; returns the number of characters copied. Writing
-// creates the file, section or key as needed, replaces only that value and keeps every other byte
-// of the file; it returns FALSE when the file cannot be written. Section and key names match
-// without regard to case.
-DWORD GetPrivateProfileStringA(const char *section, const char *key, const char *defaultValue,
-                               char *returned, DWORD size, const char *fileName);
-BOOL WritePrivateProfileStringA(const char *section, const char *key, const char *value,
-                                const char *fileName);
 
 // number * numerator / denominator, rounded to the nearest integer (halves away from zero), from a
 // 64-bit product; -1 when denominator is 0 or the result does not fit.

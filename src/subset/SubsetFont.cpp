@@ -10,13 +10,17 @@ uint8_t Reversed(uint8_t byte) {
   return reversed;
 }
 
-// The glyph model's bytes are already the subset's layout, bit 7 on top.
+// The glyph model's bytes are already the subset's layout, bit 7 on top; the subset keeps the
+// glyph's width of each page.
 SubsetGlyph GlyphOf(uint32_t code, const GlyphView &view, bool msbTop) {
   SubsetGlyph glyph;
   glyph.code = code;
   glyph.width = static_cast<uint8_t>(view.width);
-  for (int i = 0; i < view.ByteCount(); ++i) {
-    glyph.bytes.push_back(msbTop ? view.columns[i] : Reversed(view.columns[i]));
+  for (int page = 0; page < view.Pages(); ++page) {
+    for (int column = 0; column < view.width; ++column) {
+      const uint8_t byte = view.columns[page * view.stride + column];
+      glyph.bytes.push_back(msbTop ? byte : Reversed(byte));
+    }
   }
   return glyph;
 }

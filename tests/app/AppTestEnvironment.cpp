@@ -3,9 +3,9 @@
 
 #include "AppTestSupport.h"
 
-#include "Korvane_1/KorvaneApp.h"
 #include "platform/TestSeam.h"
-#include "resources/Resources.h"
+#include "window/Korvane_1/KorvaneApp.h"
+#include "window/resources/Resources.h"
 
 #include <gtest/gtest.h>
 

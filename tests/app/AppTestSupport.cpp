@@ -1,9 +1,9 @@
 #include "AppTestSupport.h"
 
-#include "Korvane_1/KorvaneApp.h"
-#include "framework/ProfileFile.h"
 #include "platform/TestSeam.h"
 #include "platform/WindowHost.h"
+#include "window/Korvane_1/KorvaneApp.h"
+#include "window/framework/ProfileFile.h"
 
 #include <QTest>
 

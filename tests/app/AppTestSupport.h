@@ -1,8 +1,8 @@
 #pragma once
 
-#include "KorvaneDlg/KorvaneDlg.h"
 #include "platform/TestSeam.h"
 #include "platform/testing/TestInput.h"
+#include "window/KorvaneDlg/KorvaneDlg.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,10 @@
 // Opening fonts the reader rejects, and the ways of opening nothing.
 
 #include "AppTestSupport.h"
+#include "core/ClassicRecords.h"
 
 #include "font/BdfReader.h"
-#include "resources/ResourceIds.h"
+#include "window/resources/ResourceIds.h"
 
 #include <filesystem>
 
@@ -58,9 +59,9 @@ TEST_P(BdfErrorTest, ShowsTheReadersMessageInABoxOwnedByTheDialog) {
     EXPECT_EQ(box.text, errorCase.message);
     EXPECT_EQ(box.caption, "Fontrel");
     EXPECT_EQ(box.type, MB_OK);
-    ASSERT_EQ(running.Store().Count(), errorCase.glyphsKept);
+    ASSERT_EQ(running.Glyphs().Count(), errorCase.glyphsKept);
     if (errorCase.glyphsKept > 0) {
-      EXPECT_EQ(running.Store().Element(0).jisCode, 0x2121);
+      EXPECT_EQ(running.Glyphs().Glyph(0).code, 0x2121);
     }
     running.EndDialog(IDOK);
   });
@@ -96,15 +97,15 @@ TEST_F(OpenNothingTest, CancelAndMissingFileChangeNothing) {
   KorvaneDlg dialog;
   RunMainDialog(dialog, [](KorvaneDlg &running) {
     testseam::ClickButton(running, kOpenBdfFileButtonId);
-    ASSERT_EQ(running.Store().Count(), 2u);
-    const GlyphRecord first = running.Store().Element(0);
+    ASSERT_EQ(running.Glyphs().Count(), 2u);
+    const GlyphRecord first = RecordOf(running.Glyphs().Glyph(0));
     const size_t boxes = testseam::MessageBoxes().size();
     for (const char *attempt : {"cancelled", "missing file"}) {
       SCOPED_TRACE(attempt);
       testseam::ClickButton(running, kOpenBdfFileButtonId);
       EXPECT_EQ(testseam::MessageBoxes().size(), boxes);
-      ASSERT_EQ(running.Store().Count(), 2u);
-      EXPECT_EQ(running.Store().Element(0), first);
+      ASSERT_EQ(running.Glyphs().Count(), 2u);
+      EXPECT_EQ(RecordOf(running.Glyphs().Glyph(0)), first);
     }
     running.EndDialog(IDOK);
   });

@@ -5,8 +5,8 @@
 
 #include "platform/ButtonStyle.h"
 #include "platform/WindowHost.h"
-#include "resources/DialogTemplates.h"
-#include "resources/ResourceIds.h"
+#include "window/resources/DialogTemplates.h"
+#include "window/resources/ResourceIds.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

@@ -4,7 +4,7 @@
 
 #include "codes/UnicodeTable.h"
 #include "font/MultiByteBinary.h"
-#include "resources/ResourceIds.h"
+#include "window/resources/ResourceIds.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -178,7 +178,7 @@ TEST_F(CommandsTest, TextTableIsWrittenBesideItsInput) {
   RunMainDialog(dialog, [](KorvaneDlg &running) {
     testseam::ClickButton(running, kOpenTextTableButtonId);
     EXPECT_TRUE(testseam::MessageBoxes().empty());
-    EXPECT_EQ(running.Store().Count(), 0u);
+    EXPECT_EQ(running.Glyphs().Count(), 0u);
     running.EndDialog(IDOK);
   });
   const std::vector<uint8_t> table = ReadFileBytes(folder / "JIS0208.TXT.bin");

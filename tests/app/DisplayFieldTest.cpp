@@ -4,7 +4,7 @@
 
 #include "PreviewCheck.h"
 
-#include "resources/ResourceIds.h"
+#include "window/resources/ResourceIds.h"
 
 #include <QCoreApplication>
 

@@ -4,8 +4,8 @@
 #include "AppTestSupport.h"
 #include "PreviewCheck.h"
 
-#include "KorvaneDlg/IconPosition.h"
-#include "resources/ResourceIds.h"
+#include "window/KorvaneDlg/IconPosition.h"
+#include "window/resources/ResourceIds.h"
 
 #include <vector>
 

@@ -3,12 +3,12 @@
 
 #include "AppTestSupport.h"
 
-#include "Korvane_1/KorvaneApp.h"
 #include "PreviewCheck.h"
-#include "SettingWindow/SettingWindow.h"
 #include "font/BdfReader.h"
 #include "platform/WindowHost.h"
-#include "resources/ResourceIds.h"
+#include "window/Korvane_1/KorvaneApp.h"
+#include "window/SettingWindow/SettingWindow.h"
+#include "window/resources/ResourceIds.h"
 
 #include <QTest>
 
@@ -61,7 +61,7 @@ TEST_F(StartupTest, AFontNamedOnTheCommandLineIsReadAsTheButtonReadsIt) {
       EXPECT_EQ(testseam::MessageBoxes()[0].owner, c.owner(running));
       EXPECT_EQ(testseam::MessageBoxes()[0].text, c.text);
       EXPECT_TRUE(testseam::FileDialogRequests().empty());
-      EXPECT_GE(static_cast<KorvaneDlg &>(running).Store().Count(), c.glyphs);
+      EXPECT_GE(static_cast<KorvaneDlg &>(running).Glyphs().Count(), c.glyphs);
       running.EndDialog(IDOK);
     });
     application.InitInstance();

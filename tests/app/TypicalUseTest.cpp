@@ -5,7 +5,7 @@
 #include "PreviewCheck.h"
 
 #include "font/MultiByteBinary.h"
-#include "resources/ResourceIds.h"
+#include "window/resources/ResourceIds.h"
 
 #include <cstdlib>
 
@@ -40,7 +40,7 @@ TEST_F(TypicalUseTest, OpenPreviewSaveBothAndClose) {
     EXPECT_EQ(report.caption, "デバッグ情報");
     EXPECT_EQ(report.owner, nullptr);
     EXPECT_EQ(report.type, MB_OK | MB_ICONINFORMATION);
-    EXPECT_EQ(running.Store().Count(), 6879u);
+    EXPECT_EQ(running.Glyphs().Count(), 6879u);
 
     testseam::TypeText(running, kDisplayFieldId, "3021");
     EXPECT_EQ(running.DisplayCode(), 0x3021);

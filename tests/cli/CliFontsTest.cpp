@@ -106,17 +106,20 @@ TEST(CliFontsTest, InfoCountsTheGlyphsOfEveryFont) {
       {"shnm7x14r.bdf", "glyphs: 221 (full-width 0, half-width 221)"},
       {"shnmk16.bdf", "glyphs: 6879 (full-width 6879, half-width 0)"},
       {"shnm8x16r.bdf", "glyphs: 221 (full-width 0, half-width 221)"},
-      // Of the Unicode fonts, ASCII, half-width katakana and JIS X 0208.
-      {"b12.bdf", "glyphs: 7038 (full-width 6645, half-width 393)"},
-      {"b16.bdf", "glyphs: 7038 (full-width 6645, half-width 393)"},
-      {"f16.bdf", "glyphs: 6881 (full-width 6881, half-width 0)"},
+      // The Unicode fonts keep every glyph; ASCII, half-width katakana and JIS X 0208 have codes.
+      {"b12.bdf", "glyphs: 22759 (full-width 20639, half-width 2120)\n  without a single-byte "
+                  "or JIS X 0208 code: 15721"},
+      {"b16.bdf", "glyphs: 24618 (full-width 20643, half-width 3975)\n  without a single-byte "
+                  "or JIS X 0208 code: 17580"},
+      {"f16.bdf", "glyphs: 21635 (full-width 21635, half-width 0)\n  without a single-byte "
+                  "or JIS X 0208 code: 14754"},
   };
   TempFolder folder;
   for (const CountCase &c : cases) {
     SCOPED_TRACE(c.font);
     const CliResult result = RunCli({"info", TestFontPath(c.font)}, folder.Path());
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_NE(result.out.find(std::string("\n") + c.glyphsLine + "\n"), std::string::npos)
+    EXPECT_NE(result.out.find(std::string("\n") + c.glyphsLine), std::string::npos)
         << result.out.substr(0, 200);
   }
 }
@@ -128,16 +131,16 @@ TEST(CliFontsTest, InfoOfSixteenDotsGivesItsPages) {
   ASSERT_EQ(result.exitCode, 0);
   const std::optional<JsonValue> json = ParseJson(result.out);
   ASSERT_TRUE(json);
-  EXPECT_EQ((*json)["glyphs"].number, 7038);
-  EXPECT_EQ((*json)["fullWidth"].number, 6645);
-  EXPECT_EQ((*json)["halfWidth"].number, 393);
+  EXPECT_EQ((*json)["glyphs"].number, 24618);
+  EXPECT_EQ((*json)["fullWidth"].number, 20643);
+  EXPECT_EQ((*json)["halfWidth"].number, 3975);
+  EXPECT_EQ((*json)["withoutCode"].number, 24618 - 7038);
   EXPECT_EQ((*json)["height"].number, 16);
   EXPECT_EQ((*json)["pages"].number, 2);
   EXPECT_EQ((*json)["widths"].Numbers(), (std::vector<int32_t>{16, 8}));
   EXPECT_EQ((*json)["firstCode"].number, 0);
   EXPECT_EQ((*json)["lastCode"].number, 0x7426);
-  EXPECT_EQ((*json)["leftOut"].items.size(), 24618u - 7038u);
-  EXPECT_EQ((*json)["leftOut"].items[0]["glyph"].text, "U+00A0");
+  EXPECT_EQ((*json)["leftOut"].items.size(), 0u);
 
   const CliResult text = RunCli({"info", TestFontPath("shnmk16.bdf")}, folder.Path());
   EXPECT_EQ(text.out,
@@ -184,9 +187,9 @@ TEST(CliFontsTest, UnicodeFontSaysHowItsCodesWereRead) {
                             ":32: glyph names are not JIS codes (U+0000); reading codes from "
                             "ENCODING\nfontrel-cli: " +
                             path +
-                            ":1952: glyph U+00A0 (ENCODING 160) is not representable: neither "
-                            "ASCII, half-width katakana nor JIS X 0208; left out (and 15720 more "
-                            "glyphs, which `info` lists)\n");
+                            ":1952: glyph U+00A0 and 15720 more glyphs have no single-byte or JIS "
+                            "X 0208 code, which header and binary need; subset and render draw "
+                            "them\n");
   EXPECT_EQ(ReadFileBytes(folder / "out.bin").size(), 258048u);
 }
 

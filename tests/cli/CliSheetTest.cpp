@@ -2,11 +2,11 @@
 // font's bitmap, labelled with its codes, framed red when neither output holds it.
 #include "cli/BdfText.h"
 #include "cli/CliRunner.h"
-#include "cli/DigitFont.h"
 #include "cli/PngDecode.h"
-#include "cli/SheetLayout.h"
-#include "cli/SheetPalette.h"
 #include "cli/TempFolder.h"
+#include "sheet/DigitFont.h"
+#include "sheet/SheetLayout.h"
+#include "sheet/SheetPalette.h"
 
 #include <gtest/gtest.h>
 

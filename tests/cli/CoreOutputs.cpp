@@ -29,7 +29,7 @@ std::string Capture(const std::function<void(std::FILE *)> &write) {
   return bytes;
 }
 
-bool LoadStore(const std::string &fontPath, GlyphStore &store) {
+bool LoadStore(const std::string &fontPath, GlyphSet &store) {
   File input(std::fopen(fontPath.c_str(), "r"));
   return input && ReadBdfFont(input.get(), store).Succeeded();
 }
@@ -37,7 +37,7 @@ bool LoadStore(const std::string &fontPath, GlyphStore &store) {
 } // namespace
 
 std::string CoreHeaderOf(const std::string &fontPath) {
-  GlyphStore store;
+  GlyphSet store;
   if (!LoadStore(fontPath, store)) {
     return "";
   }
@@ -45,7 +45,7 @@ std::string CoreHeaderOf(const std::string &fontPath) {
 }
 
 std::string CoreBinaryOf(const std::string &fontPath) {
-  GlyphStore store;
+  GlyphSet store;
   if (!LoadStore(fontPath, store)) {
     return "";
   }

@@ -71,13 +71,11 @@ const EncodingCase kEncodingCases[] = {
      {{4, "glyph names are not JIS codes (U+4E9C); reading codes from ENCODING"}},
      0,
      ""},
-    {"Unicode outside JIS X 0208",
+    {"Unicode outside JIS X 0208 kept without a code",
      Font("ISO10646-1", GlyphBlock("U+00E9", "233", 8, 16) + GlyphBlock("U+3042", "12354", 16, 16)),
      CodeReading::Automatic,
-     {0x2422},
-     {{4, "glyph names are not JIS codes (U+00E9); reading codes from ENCODING"},
-      {4, "glyph U+00E9 (ENCODING 233) is not representable: neither ASCII, half-width katakana "
-          "nor JIS X 0208; left out"}},
+     {kNoCode, 0x2422},
+     {{4, "glyph names are not JIS codes (U+00E9); reading codes from ENCODING"}},
      0,
      ""},
     {"JIS X 0201",
@@ -134,8 +132,7 @@ const EncodingCase kEncodingCases[] = {
      {},
      {},
      4,
-     "glyph name U+4E9C is not a hexadecimal code; --codes name reads codes only from names "
-     "(--codes encoding reads ENCODING)"},
+     "glyph name U+4E9C is not a hexadecimal code"},
     {"hexadecimal names out of order",
      Font("", GlyphBlock("3021", "", 12, 12) + GlyphBlock("2121", "", 12, 12)),
      CodeReading::Automatic,
@@ -150,15 +147,15 @@ const EncodingCase kEncodingCases[] = {
      {{4, "glyph names are not JIS codes (U+3000); reading codes from ENCODING"}},
      21,
      "glyph space has the code of glyph U+3000 (line 4): each code once, please"},
-    {"no code Fontrel keeps",
-     Font("ISO10646", GlyphBlock("U+00E9", "233", 12, 12)),
+    {"no character the chip draws",
+     Font("ISO10646", GlyphBlock("U+1F600", "128512", 12, 12)),
      CodeReading::Automatic,
      {},
-     {{4, "glyph names are not JIS codes (U+00E9); reading codes from ENCODING"},
-      {4, "glyph U+00E9 (ENCODING 233) is not representable: neither ASCII, half-width katakana "
-          "nor JIS X 0208; left out"}},
+     {{4, "glyph names are not JIS codes (U+1F600); reading codes from ENCODING"},
+      {4, "glyph U+1F600 (ENCODING 128512) is past U+FFFF, which the chip's library does not "
+          "draw; left out"}},
      0,
-     "none of the font's 1 glyphs has a code Fontrel keeps (single-byte or JIS X 0208)"},
+     "none of the font's 1 glyphs is a character Fontrel keeps"},
 };
 
 TEST(BdfGlyphReader, EncodingCases) {

@@ -30,8 +30,9 @@ Reading ReadPath(const std::string &path, CodeReading codes = CodeReading::Autom
   return ReadText(ReadWholeFile(path), codes);
 }
 
-// The glyphs of a Unicode font that Fontrel keeps: ASCII, half-width katakana, JIS X 0208.
-std::size_t KeptUnicodeGlyphs(const std::string &text, std::size_t &total) {
+// The glyphs of a Unicode font that have a code: ASCII, half-width katakana, JIS X 0208. Every
+// glyph of the Basic Multilingual Plane is kept; total counts them all.
+std::size_t CodedUnicodeGlyphs(const std::string &text, std::size_t &total) {
   std::set<int> jisX0208;
   for (const auto &[sjis, unicode] : CharmapDoubleBytes()) {
     jisX0208.insert(unicode);
@@ -43,7 +44,7 @@ std::size_t KeptUnicodeGlyphs(const std::string &text, std::size_t &total) {
   while (std::getline(lines, line)) {
     if (line.rfind("ENCODING ", 0) == 0) {
       const int u = std::stoi(line.substr(9));
-      ++total;
+      total += u >= 0 && u <= 0xFFFF;
       kept += (u >= 0 && u <= 0x7F) || (u >= 0xFF61 && u <= 0xFF9F) || jisX0208.count(u) != 0;
     }
   }
@@ -52,7 +53,7 @@ std::size_t KeptUnicodeGlyphs(const std::string &text, std::size_t &total) {
 
 struct RealFont {
   const char *file;
-  std::size_t glyphs; // 0: every glyph Fontrel can keep of a Unicode font, counted by the test
+  std::size_t glyphs; // 0: a Unicode font, its glyphs counted by the test
   CodeReading reading;
   int width;
   int height;
@@ -84,10 +85,15 @@ TEST(BdfGlyphReader, RealFontsReadGlyphForGlyph) {
         << reading.report.error.line << ": " << reading.report.error.text;
     EXPECT_EQ(reading.report.used, font.reading);
     std::size_t total = reading.glyphs.Count();
-    const std::size_t expected = font.glyphs != 0 ? font.glyphs : KeptUnicodeGlyphs(text, total);
-    EXPECT_EQ(reading.glyphs.Count(), expected);
-    EXPECT_EQ(reading.glyphs.Count() + reading.report.leftOut.size(), total);
-    std::printf("%s: %zu glyphs of %zu kept\n", font.file, reading.glyphs.Count(), total);
+    const std::size_t coded = font.glyphs != 0 ? font.glyphs : CodedUnicodeGlyphs(text, total);
+    std::size_t withCode = 0;
+    for (std::size_t i = 0; i < reading.glyphs.Count(); ++i) {
+      withCode += reading.glyphs.Glyph(i).code != kNoCode;
+    }
+    EXPECT_EQ(withCode, coded);
+    EXPECT_EQ(reading.glyphs.Count(), total);
+    EXPECT_TRUE(reading.report.leftOut.empty());
+    std::printf("%s: %zu glyphs, %zu with a code\n", font.file, reading.glyphs.Count(), withCode);
 
     const std::size_t index = reading.glyphs.Find(font.sampleCode);
     ASSERT_LT(index, reading.glyphs.Count());
@@ -103,7 +109,7 @@ TEST(BdfGlyphReader, RealFontsReadGlyphForGlyph) {
     for (int row = 0; row < glyph.Pages() * 8; ++row) {
       for (int column = 0; column < glyph.width; ++column) {
         // Page row / 8, column byte `column`, bit 7 the page's top row.
-        const bool stored = (glyph.columns[(row / 8) * glyph.width + column] >> (7 - row % 8)) & 1;
+        const bool stored = (glyph.columns[(row / 8) * glyph.stride + column] >> (7 - row % 8)) & 1;
         const bool expectedInk = row < font.height && expectedGlyph.Ink(column, row);
         ASSERT_EQ(stored, expectedInk) << "column " << column << " row " << row;
         ink += expectedInk;
@@ -113,11 +119,16 @@ TEST(BdfGlyphReader, RealFontsReadGlyphForGlyph) {
   }
 }
 
+// Code order, the glyphs without a code first; each character once.
 TEST(BdfGlyphReader, GlyphsComeInCodeOrder) {
   const Reading reading = ReadPath(TestFontPath("b12.bdf"));
   ASSERT_TRUE(reading.report.ok);
-  for (std::size_t i = 1; i < reading.glyphs.Count(); ++i) {
-    ASSERT_LT(reading.glyphs.Glyph(i - 1).code, reading.glyphs.Glyph(i).code);
+  std::set<uint32_t> characters;
+  for (std::size_t i = 0; i < reading.glyphs.Count(); ++i) {
+    ASSERT_TRUE(characters.insert(reading.glyphs.UnicodeOf(i)).second) << i;
+    if (i > 0 && reading.glyphs.Glyph(i - 1).code != kNoCode) {
+      ASSERT_LT(reading.glyphs.Glyph(i - 1).code, reading.glyphs.Glyph(i).code);
+    }
   }
 }
 

@@ -71,7 +71,6 @@ ModelOutcome ReadWithCLibrary(const std::string &bytes) {
       working.lowerBand.fill(0);
       row = 0;
     } else if (std::strcmp(line, "ENDCHAR") == 0) {
-      working.sjisCode = JisToSjis(working.jisCode);
       outcome.records.push_back(working);
       row = -1;
     } else if (row >= 0 && row < 12) {

@@ -35,7 +35,7 @@ TEST(BdfReader, CornerGlyphGivesTwoBandBytes) {
   EXPECT_EQ(record.upperBand, upper);
   EXPECT_EQ(record.lowerBand, lower);
   EXPECT_EQ(record.jisCode, 0x2121);
-  EXPECT_EQ(record.sjisCode, 0x8140);
+  EXPECT_EQ(record.SjisCode(), 0x8140);
   EXPECT_EQ(record.halfWidth, 0);
 }
 
@@ -46,7 +46,7 @@ TEST(BdfReader, HalfWidthRowsOfFcFillColumnsZeroToFive) {
   EXPECT_EQ(record.upperBand, (Band{255, 255, 255, 255, 255, 255, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(record.lowerBand, (Band{240, 240, 240, 240, 240, 240, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(record.halfWidth, 1);
-  EXPECT_EQ(record.sjisCode, 0x41);
+  EXPECT_EQ(record.SjisCode(), 0x41);
 }
 
 // Row 0 as written, then row 1 lighting column 0, which shows the row counter moved on.
@@ -157,7 +157,7 @@ TEST(BdfReader, EndcharLinesStoreWhateverTheWorkingRecordHolds) {
   const ReadOutcome early = ReadFont("ENDCHAR\n" + Glyph("2121", BlankRows("8000")) + "ENDCHAR\n");
   ASSERT_EQ(early.result.status, Status::Success);
   ASSERT_EQ(JisCodes(early.store), (std::vector<int32_t>{-1, 0x2121, 0x2121}));
-  EXPECT_EQ(early.store.Element(0).sjisCode, -1);
+  EXPECT_EQ(early.store.Element(0).SjisCode(), -1);
   EXPECT_EQ(early.store.Element(0).upperBand, kZeroBand);
   EXPECT_EQ(early.store.Element(0).lowerBand, kZeroBand);
   EXPECT_EQ(early.store.Element(2), early.store.Element(1));
@@ -285,16 +285,16 @@ TEST(BdfReader, BbxWithMissingNumbersKeepsTheWidthClass) {
 }
 
 TEST(BdfReader, StoreIsEmptiedBeforeReading) {
-  GlyphStore store;
-  store.Append(GlyphRecord{});
+  GlyphSet store;
+  store = SetOf({GlyphRecord{}});
   FilePtr file = StreamOf("");
   EXPECT_TRUE(ReadBdfFont(file.get(), store).Succeeded());
   EXPECT_EQ(store.Count(), 0u);
 }
 
 TEST(BdfReader, ReadErrorIsReportedNotSuccess) {
-  GlyphStore store;
-  store.Append(GlyphRecord{});
+  GlyphSet store;
+  store = SetOf({GlyphRecord{}});
   FilePtr directory(std::fopen(FONTREL_TEST_FONT_DIR, "r"));
   ASSERT_NE(directory, nullptr);
   const BdfReadResult result = ReadBdfFont(directory.get(), store);
@@ -304,11 +304,11 @@ TEST(BdfReader, ReadErrorIsReportedNotSuccess) {
 }
 
 TEST(BdfReader, ReadErrorInTheMiddleKeepsTheGlyphsBeforeIt) {
-  GlyphStore store;
+  GlyphSet store;
   FilePtr file = StreamFailingAfter(Glyph("2121", BlankRows()) + Glyph("2122", BlankRows()) +
                                     "STARTCHAR 2123\nBITMAP\n");
   EXPECT_EQ(ReadBdfFont(file.get(), store).status, Status::ReadError);
-  EXPECT_EQ(JisCodes(store), (std::vector<int32_t>{0x2121, 0x2122}));
+  EXPECT_EQ(JisCodes(ClassicRecords(store)), (std::vector<int32_t>{0x2121, 0x2122}));
 }
 
 TEST(BdfReader, MessagesAreTheUsersTexts) {
@@ -323,25 +323,25 @@ TEST(BdfReader, MessagesAreTheUsersTexts) {
 TEST(BdfReaderOnRealFonts, FullWidthFontHasAllItsGlyphs) {
   FilePtr file(std::fopen(TestFontPath("shnmk12.bdf").c_str(), "r"));
   ASSERT_NE(file, nullptr);
-  GlyphStore store;
+  GlyphSet store;
   ASSERT_TRUE(ReadBdfFont(file.get(), store).Succeeded());
   ASSERT_EQ(store.Count(), 6879u);
-  EXPECT_EQ(store.Element(0).jisCode, 0x2121);
+  EXPECT_EQ(RecordOf(store.Glyph(0)).jisCode, 0x2121);
   for (uint32_t i = 0; i < store.Count(); ++i) {
-    ASSERT_EQ(store.Element(i).halfWidth, 0);
-    ASSERT_EQ(store.Element(i).sjisCode, JisToSjis(store.Element(i).jisCode));
+    ASSERT_EQ(RecordOf(store.Glyph(i)).halfWidth, 0);
+    ASSERT_EQ(RecordOf(store.Glyph(i)).SjisCode(), JisToSjis(RecordOf(store.Glyph(i)).jisCode));
   }
 }
 
 TEST(BdfReaderOnRealFonts, HalfWidthFontHasAllItsGlyphs) {
   FilePtr file(std::fopen(TestFontPath("shnm6x12r.bdf").c_str(), "r"));
   ASSERT_NE(file, nullptr);
-  GlyphStore store;
+  GlyphSet store;
   ASSERT_TRUE(ReadBdfFont(file.get(), store).Succeeded());
   ASSERT_EQ(store.Count(), 256u);
   for (uint32_t i = 0; i < store.Count(); ++i) {
-    ASSERT_EQ(store.Element(i).jisCode, static_cast<int32_t>(i));
-    ASSERT_EQ(store.Element(i).halfWidth, 1);
+    ASSERT_EQ(RecordOf(store.Glyph(i)).jisCode, static_cast<int32_t>(i));
+    ASSERT_EQ(RecordOf(store.Glyph(i)).halfWidth, 1);
   }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "font/BdfReader.h"
-#include "font/GlyphStore.h"
+#include "font/GlyphSet.h"
+
+#include "ClassicRecords.h"
 
 #include "TestStreams.h"
 
@@ -27,17 +29,19 @@ inline std::vector<std::string> BlankRows(const std::string &blank = "0000") {
 
 struct ReadOutcome {
   BdfReadResult result;
-  GlyphStore store;
+  GlyphSet glyphs;
+  ClassicRecords store; // the glyphs as records
 };
 
 inline ReadOutcome ReadFont(const std::string &bytes) {
   ReadOutcome outcome;
   FilePtr file = StreamOf(bytes);
-  outcome.result = ReadBdfFont(file.get(), outcome.store);
+  outcome.result = ReadBdfFont(file.get(), outcome.glyphs);
+  outcome.store = ClassicRecords(outcome.glyphs);
   return outcome;
 }
 
-inline std::vector<int32_t> JisCodes(const GlyphStore &store) {
+inline std::vector<int32_t> JisCodes(const ClassicRecords &store) {
   std::vector<int32_t> codes;
   for (uint32_t i = 0; i < store.Count(); ++i) {
     codes.push_back(store.Element(i).jisCode);

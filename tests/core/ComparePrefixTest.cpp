@@ -1,4 +1,4 @@
-#include "framework/ComparePrefix.h"
+#include "font/text/ComparePrefix.h"
 
 #include <gtest/gtest.h>
 

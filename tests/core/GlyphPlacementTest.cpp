@@ -2,6 +2,8 @@
 
 #include "codes/JisToSjis.h"
 
+#include "ClassicRecords.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -29,14 +31,13 @@ struct PlacementCase {
   std::vector<int32_t> headerLines; // record per line from code 32, -1 for a blank line
 };
 
-GlyphStore StoreOf(const std::vector<Glyph> &glyphs) {
-  GlyphStore store;
+GlyphSet StoreOf(const std::vector<Glyph> &glyphs) {
+  GlyphSet store;
   for (const Glyph &glyph : glyphs) {
     GlyphRecord record;
     record.jisCode = glyph.code;
-    record.sjisCode = JisToSjis(glyph.code);
     record.halfWidth = glyph.halfWidth ? 1 : 0;
-    store.Append(record);
+    Append(store, record);
   }
   return store;
 }
@@ -94,12 +95,12 @@ class PlacementTest : public testing::TestWithParam<PlacementCase> {};
 TEST_P(PlacementTest, EveryRecordLandsWhereTheFilesPutIt) {
   const PlacementCase &c = GetParam();
   const FontPlacement placement = PlaceGlyphs(StoreOf(c.glyphs));
-  ASSERT_EQ(placement.records.size(), c.landings.size());
+  ASSERT_EQ(placement.glyphs.size(), c.landings.size());
   for (std::size_t i = 0; i < c.landings.size(); ++i) {
     SCOPED_TRACE("record " + std::to_string(i));
-    EXPECT_EQ(placement.records[i].destination, c.landings[i].destination);
+    EXPECT_EQ(placement.glyphs[i].destination, c.landings[i].destination);
     if (!IsDropped(c.landings[i].destination)) {
-      EXPECT_EQ(placement.records[i].position, c.landings[i].position);
+      EXPECT_EQ(placement.glyphs[i].position, c.landings[i].position);
     }
   }
   EXPECT_EQ(placement.headerLines, c.headerLines);
@@ -114,9 +115,9 @@ INSTANTIATE_TEST_SUITE_P(Stores, PlacementTest, testing::ValuesIn(kCases),
 TEST(PlacementTest, HeaderLosesInkOnlyPastColumnFive) {
   GlyphRecord record;
   record.upperBand[5] = 0xFF;
-  EXPECT_FALSE(HeaderLosesInk(record));
+  EXPECT_FALSE(HeaderLosesInk(SetOf({record}).Glyph(0)));
   record.lowerBand[6] = 0x10;
-  EXPECT_TRUE(HeaderLosesInk(record));
+  EXPECT_TRUE(HeaderLosesInk(SetOf({record}).Glyph(0)));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "font/GlyphPreview.h"
 
+#include "ClassicRecords.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,7 +21,7 @@ const TextCase kTexts[] = {
 
 TEST(GlyphPreview, TextShowsBothCodes) {
   for (const TextCase &c : kTexts) {
-    EXPECT_EQ(MakeGlyphPreview(GlyphStore{}, c.displayCode).text, c.text);
+    EXPECT_EQ(MakeGlyphPreview(GlyphSet{}, c.displayCode).text, c.text);
   }
 }
 
@@ -32,10 +34,10 @@ GlyphRecord CornerGlyph(int32_t jis) {
 }
 
 TEST(GlyphPreview, CornerGlyphInksTwoCells) {
-  GlyphStore store;
-  store.Append(CornerGlyph(0x2422));
+  GlyphSet store;
+  Append(store, CornerGlyph(0x2422));
   const GlyphPreview preview = MakeGlyphPreview(store, 0x2422);
-  ASSERT_TRUE(preview.hasGlyph);
+  ASSERT_TRUE(preview.HasGlyph());
   for (int row = 0; row < 16; ++row) {
     for (int column = 0; column < 12; ++column) {
       const bool corner = (row == 0 && column == 0) || (row == 11 && column == 11);
@@ -48,8 +50,8 @@ TEST(GlyphPreview, LowerBandFillsCellRowsEightToFifteen) {
   GlyphRecord record;
   record.jisCode = 5;
   record.lowerBand[3] = 0x81; // bit 0 would be cell row 15
-  GlyphStore store;
-  store.Append(record);
+  GlyphSet store;
+  Append(store, record);
   const GlyphPreview preview = MakeGlyphPreview(store, 5);
   EXPECT_TRUE(preview.ink[8][3]);
   EXPECT_TRUE(preview.ink[15][3]);
@@ -57,29 +59,29 @@ TEST(GlyphPreview, LowerBandFillsCellRowsEightToFifteen) {
 }
 
 TEST(GlyphPreview, FirstRecordWithTheCodeIsShown) {
-  GlyphStore store;
+  GlyphSet store;
   GlyphRecord other = CornerGlyph(0x2121);
-  store.Append(other);
-  store.Append(CornerGlyph(0x2422));
+  Append(store, other);
+  Append(store, CornerGlyph(0x2422));
   GlyphRecord second;
   second.jisCode = 0x2422;
   second.upperBand.fill(0xFF);
-  store.Append(second);
+  Append(store, second);
   const GlyphPreview preview = MakeGlyphPreview(store, 0x2422);
   EXPECT_TRUE(preview.ink[0][0]);
   EXPECT_FALSE(preview.ink[0][1]);
 }
 
 TEST(GlyphPreview, NoRecordWithTheCodeShowsTextOnly) {
-  GlyphStore store;
-  store.Append(CornerGlyph(0x2121));
+  GlyphSet store;
+  Append(store, CornerGlyph(0x2121));
   for (int32_t code : {0, -1, 0x2122}) {
     const GlyphPreview preview = MakeGlyphPreview(store, code);
-    EXPECT_FALSE(preview.hasGlyph) << code;
+    EXPECT_FALSE(preview.HasGlyph()) << code;
     EXPECT_EQ(preview.ink, GlyphPreview{}.ink) << code;
   }
-  store.Append(CornerGlyph(-1));
-  EXPECT_TRUE(MakeGlyphPreview(store, -1).hasGlyph);
+  Append(store, CornerGlyph(-1));
+  EXPECT_TRUE(MakeGlyphPreview(store, -1).HasGlyph());
 }
 
 } // namespace

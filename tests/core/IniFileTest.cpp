@@ -1,8 +1,8 @@
 // The profile functions on real files: lookups, truncation, and writes that change one value and
 // keep every other byte.
 
-#include "platform/IniFile.h"
-#include "platform/Win32.h"
+#include "settings/IniFile.h"
+#include "settings/ProfileApi.h"
 
 #include <gtest/gtest.h>
 
@@ -36,14 +36,14 @@ protected:
     std::ifstream in(path_, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
-  std::string Get(const char *section, const char *key, DWORD size = 128) const {
+  std::string Get(const char *section, const char *key, uint32_t size = 128) const {
     std::vector<char> buffer(size, 'X');
-    const DWORD copied =
+    const uint32_t copied =
         GetPrivateProfileStringA(section, key, "default", buffer.data(), size, path_.c_str());
     EXPECT_EQ(copied, std::char_traits<char>::length(buffer.data()));
     return buffer.data();
   }
-  BOOL Put(const char *section, const char *key, const char *value) const {
+  int Put(const char *section, const char *key, const char *value) const {
     return WritePrivateProfileStringA(section, key, value, path_.c_str());
   }
   std::vector<std::string> FolderEntries() const {
@@ -99,7 +99,7 @@ TEST_F(IniFileTest, LooksValuesUpOrGivesTheDefault) {
 TEST_F(IniFileTest, CopiesAtMostSizeMinusOneCharacters) {
   WriteFile("[Window]\nText=0123456789\n");
   const struct {
-    DWORD size;
+    uint32_t size;
     std::string expected;
   } cases[] = {{5, "0123"}, {1, ""}, {10, "012345678"}, {11, "0123456789"}, {64, "0123456789"}};
   for (const auto &c : cases) {
@@ -115,7 +115,7 @@ TEST_F(IniFileTest, WritingToNoFileCreatesBothSectionsWithFourKeysEach) {
   const char *values[] = {"10", "20", "310", "220"};
   for (const char *section : {"Window", "SettingWindow"}) {
     for (int i = 0; i < 4; ++i) {
-      EXPECT_EQ(Put(section, keys[i], values[i]), TRUE);
+      EXPECT_EQ(Put(section, keys[i], values[i]), 1);
     }
   }
   EXPECT_EQ(ReadFile(), "[Window]\nLeft=10\nTop=20\nRight=310\nBottom=220\n"
@@ -172,7 +172,7 @@ TEST_F(IniFileTest, AWriteChangesOneValueAndKeepsEveryOtherByte) {
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
     WriteFile(c.before);
-    EXPECT_EQ(Put(c.section, c.key, c.value), TRUE);
+    EXPECT_EQ(Put(c.section, c.key, c.value), 1);
     EXPECT_EQ(ReadFile(), c.after);
     EXPECT_EQ(Get(c.section, c.key), c.value);
   }
@@ -182,7 +182,7 @@ TEST_F(IniFileTest, AFailedWriteLeavesTheFileAsItWas) {
   const std::string before = "[Window]\nLeft=15\n";
   WriteFile(before);
   fs::permissions(path_, fs::perms::owner_read | fs::perms::group_read);
-  EXPECT_EQ(Put("Window", "Left", "20"), FALSE);
+  EXPECT_EQ(Put("Window", "Left", "20"), 0);
   EXPECT_EQ(ReadFile(), before);
 
   fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write);
@@ -191,7 +191,7 @@ TEST_F(IniFileTest, AFailedWriteLeavesTheFileAsItWas) {
                                  {" Window", "Left", "1"},  {"Window", "Left\t", "1"},
                                  {"Window", ";Left", "1"},  {"Window", "[Left]", "1"}};
   for (const auto &args : unwritable) {
-    EXPECT_EQ(Put(args[0], args[1], args[2]), FALSE);
+    EXPECT_EQ(Put(args[0], args[1], args[2]), 0);
   }
   EXPECT_EQ(ReadFile(), before);
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"tool.ini"});
@@ -199,7 +199,7 @@ TEST_F(IniFileTest, AFailedWriteLeavesTheFileAsItWas) {
 
 TEST_F(IniFileTest, AWriteIntoAMissingFolderFails) {
   const std::string inMissingFolder = (dir_ / "missing" / "tool.ini").string();
-  EXPECT_EQ(WritePrivateProfileStringA("Window", "Left", "1", inMissingFolder.c_str()), FALSE);
+  EXPECT_EQ(WritePrivateProfileStringA("Window", "Left", "1", inMissingFolder.c_str()), 0);
   EXPECT_FALSE(fs::exists(inMissingFolder));
 }
 
@@ -209,7 +209,7 @@ TEST_F(IniFileTest, AWriteKeepsPermissionsAndLinksAndLeavesNoTemporaryFile) {
   const std::string link = (dir_ / "link.ini").string();
   fs::create_symlink(path_, link);
 
-  EXPECT_EQ(WritePrivateProfileStringA("Window", "Left", "16", link.c_str()), TRUE);
+  EXPECT_EQ(WritePrivateProfileStringA("Window", "Left", "16", link.c_str()), 1);
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(ReadFile(), "[Window]\nLeft=16\n");
   EXPECT_EQ(fs::status(path_).permissions(),
@@ -230,7 +230,7 @@ TEST_F(IniFileTest, ValuesGoInOneChangeAndAnUnchangedFileIsNotWritten) {
   struct stat before {};
   ASSERT_EQ(stat(path_.c_str(), &before), 0);
   EXPECT_TRUE(ini::WriteValues(path_.c_str(), "window", {{"left", "5"}, {"TOP", "6"}}));
-  EXPECT_EQ(WritePrivateProfileStringA("Window", "Top", "6", path_.c_str()), TRUE);
+  EXPECT_EQ(WritePrivateProfileStringA("Window", "Top", "6", path_.c_str()), 1);
   struct stat after {};
   ASSERT_EQ(stat(path_.c_str(), &after), 0);
   EXPECT_EQ(after.st_ino, before.st_ino);

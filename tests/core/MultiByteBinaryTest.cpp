@@ -12,11 +12,11 @@
 
 namespace {
 
-// A record whose 24 band bytes are seed, seed + 1, ... so that every byte of a slot is checked.
+// A glyph whose Shift_JIS code is sjis and whose 24 band bytes are seed, seed + 1, ... so that
+// every byte of a slot is checked.
 GlyphRecord Numbered(int32_t sjis, uint8_t seed) {
   GlyphRecord record;
-  record.jisCode = sjis;
-  record.sjisCode = sjis;
+  record.jisCode = CodeWithSjis(sjis);
   for (int i = 0; i < 12; ++i) {
     record.upperBand[i] = static_cast<uint8_t>(seed + i);
     record.lowerBand[i] = static_cast<uint8_t>(seed + 12 + i);
@@ -25,11 +25,8 @@ GlyphRecord Numbered(int32_t sjis, uint8_t seed) {
 }
 
 std::string BinaryFile(const std::vector<GlyphRecord> &records) {
-  GlyphStore store;
-  for (const GlyphRecord &record : records) {
-    store.Append(record);
-  }
-  return BytesWrittenBy([&](std::FILE *out) { WriteMultiByteBinary(store, out); });
+  const GlyphSet glyphs = SetOf(records);
+  return BytesWrittenBy([&](std::FILE *out) { WriteMultiByteBinary(glyphs, out); });
 }
 
 std::string SlotOf(const GlyphRecord &record) {
@@ -117,7 +114,7 @@ TEST(MultiByteBinary, RealFullWidthFont) {
   const std::string path = TestFontPath("shnmk12.bdf");
   FilePtr file(std::fopen(path.c_str(), "r"));
   ASSERT_NE(file, nullptr);
-  GlyphStore store;
+  GlyphSet store;
   ASSERT_TRUE(ReadBdfFont(file.get(), store).Succeeded());
   const std::string binary =
       BytesWrittenBy([&](std::FILE *out) { WriteMultiByteBinary(store, out); });

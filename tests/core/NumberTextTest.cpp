@@ -1,4 +1,4 @@
-#include "framework/NumberText.h"
+#include "font/text/NumberText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,7 @@
 // The parameter-file reader on whole files: what each table holds afterwards, the result, and the
 // message with its line number.
 
-#include "KorvaneBase/SettingFileReader.h"
-#include "framework/ShowMessage.h"
+#include "settings/SettingFileReader.h"
 
 #include <gtest/gtest.h>
 
@@ -22,14 +21,7 @@ namespace fs = std::filesystem;
 // The reader's reports, kept instead of shown: these tests link no window system.
 static std::vector<std::string> shownMessages;
 
-void ShowMessage(const char *format, ...) {
-  std::va_list arguments;
-  va_start(arguments, format);
-  char text[512];
-  std::vsnprintf(text, sizeof text, format, arguments);
-  va_end(arguments);
-  shownMessages.push_back(text);
-}
+void KeepMessage(const char *text) { shownMessages.push_back(text); }
 
 namespace {
 
@@ -62,12 +54,12 @@ protected:
     return reader_.Read(path_.c_str());
   }
 
-  // The texts of the message boxes shown so far, each checked to be ShowMessage's box.
+  // The reports given so far.
   std::vector<std::string> Messages() const { return shownMessages; }
 
   fs::path dir_;
   std::string path_;
-  SettingFileReader reader_;
+  SettingFileReader reader_{KeepMessage};
 };
 
 struct ReadCase {
@@ -190,7 +182,7 @@ TEST_F(SettingFileReaderTest, ReadsWholeFilesIntoTheTables) {
   for (const auto &c : ReadCases()) {
     SCOPED_TRACE(c.what);
     shownMessages.clear();
-    reader_ = SettingFileReader();
+    reader_ = SettingFileReader(KeepMessage);
     EXPECT_EQ(ReadText(c.content), c.result);
     EXPECT_EQ(Messages(),
               c.message ? std::vector<std::string>{*c.message} : std::vector<std::string>{});

@@ -32,15 +32,15 @@ GlyphRecord Record(int32_t jis, std::vector<uint8_t> upper = {}, std::vector<uin
   return record;
 }
 
-GlyphStore StoreOf(const std::vector<GlyphRecord> &records) {
-  GlyphStore store;
+GlyphSet StoreOf(const std::vector<GlyphRecord> &records) {
+  GlyphSet store;
   for (const GlyphRecord &record : records) {
-    store.Append(record);
+    Append(store, record);
   }
   return store;
 }
 
-std::string HeaderFile(const GlyphStore &store) {
+std::string HeaderFile(const GlyphSet &store) {
   return BytesWrittenBy([&](std::FILE *out) { WriteSingleByteHeader(store, out); });
 }
 
@@ -59,9 +59,8 @@ std::vector<std::string> CodeLines(const std::string &header) {
 }
 
 TEST(SingleByteHeader, WorkedExampleByteForByte) {
-  const GlyphStore store =
-      StoreOf({Record(32), Record(33, {0, 0, 127, 0, 0, 0}, {0, 0, 64, 0, 0, 0}),
-               Record(35, {36, 127, 36, 127, 36, 0}), Record(0x2121)});
+  const GlyphSet store = StoreOf({Record(32), Record(33, {0, 0, 127, 0, 0, 0}, {0, 0, 64, 0, 0, 0}),
+                                  Record(35, {36, 127, 36, 127, 36, 0}), Record(0x2121)});
   std::string expected = kOpening + "0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, // 20\n" +
                          "0, 0, 127, 0, 0, 0, 0, 0, 64, 0, 0, 0, // 21\n" + MissingLine(34) +
                          "36, 127, 36, 127, 36, 0, 0, 0, 0, 0, 0, 0, // 23\n";
@@ -73,16 +72,15 @@ TEST(SingleByteHeader, WorkedExampleByteForByte) {
 }
 
 TEST(SingleByteHeader, LinesEndAtTheLargestCodeWithoutDoubleByteGlyphs) {
-  const GlyphStore store =
-      StoreOf({Record(32), Record(33, {0, 0, 127, 0, 0, 0}, {0, 0, 64, 0, 0, 0}),
-               Record(35, {36, 127, 36, 127, 36, 0})});
+  const GlyphSet store = StoreOf({Record(32), Record(33, {0, 0, 127, 0, 0, 0}, {0, 0, 64, 0, 0, 0}),
+                                  Record(35, {36, 127, 36, 127, 36, 0})});
   const std::vector<std::string> lines = CodeLines(HeaderFile(store));
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines.back(), "36, 127, 36, 127, 36, 0, 0, 0, 0, 0, 0, 0, // 23\n");
 }
 
 TEST(SingleByteHeader, EmptyStoreGivesOpeningAndClosingOnly) {
-  EXPECT_EQ(HeaderFile(GlyphStore{}), kOpening + kClosing);
+  EXPECT_EQ(HeaderFile(GlyphSet{}), kOpening + kClosing);
 }
 
 TEST(SingleByteHeader, OnlyDoubleByteGlyphsGiveAllMissingLines) {
@@ -118,7 +116,7 @@ TEST(SingleByteHeader, CodeRangeAndCommentForm) {
 TEST(SingleByteHeader, RealHalfWidthFont) {
   FilePtr file(std::fopen(TestFontPath("shnm6x12r.bdf").c_str(), "r"));
   ASSERT_NE(file, nullptr);
-  GlyphStore store;
+  GlyphSet store;
   ASSERT_TRUE(ReadBdfFont(file.get(), store).Succeeded());
   const std::vector<std::string> lines = CodeLines(HeaderFile(store));
   ASSERT_EQ(lines.size(), 192u);
@@ -131,7 +129,7 @@ TEST(SingleByteHeader, RealHalfWidthFont) {
 // Another array name changes the guard and the name and nothing else, so that one program can
 // include the headers of two fonts.
 TEST(SingleByteHeader, NamedArrayChangesOnlyTheOpening) {
-  const GlyphStore store = StoreOf({Record(33, {1, 2}), Record(0x2121)});
+  const GlyphSet store = StoreOf({Record(33, {1, 2}), Record(0x2121)});
   const std::string classic = HeaderFile(store);
   const std::string named =
       BytesWrittenBy([&](std::FILE *out) { WriteSingleByteHeader(store, out, "kana_12"); });

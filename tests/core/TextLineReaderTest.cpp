@@ -1,6 +1,6 @@
-#include "framework/TextLineReader.h"
+#include "font/text/TextLineReader.h"
 
-#include "framework/FeedMask.h"
+#include "font/text/FeedMask.h"
 
 #include "TestStreams.h"
 

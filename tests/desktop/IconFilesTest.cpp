@@ -2,7 +2,7 @@
 // window's icon 128: at 32 pixels its very pixels, at 64, 128 and 256 those pixels enlarged, and
 // at every size the glyph 字 lit in exactly the display cells where the 32-pixel icon lights it.
 
-#include "resources/MainIcon32.xpm"
+#include "window/resources/MainIcon32.xpm"
 
 #include <QImage>
 

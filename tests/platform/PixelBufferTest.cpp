@@ -1,7 +1,7 @@
 // Direct pixel access on 32- and 24-bit bitmaps: blue, green, red at the pixel's address, the
 // rest of the bitmap untouched.
 
-#include "framework/PixelBuffer.h"
+#include "window/framework/PixelBuffer.h"
 #include "platform/Gdi.h"
 
 #include <ostream>

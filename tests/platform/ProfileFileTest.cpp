@@ -1,8 +1,8 @@
 // The profile file beside the executable: its name, its integers and the window placement rule.
 
-#include "framework/ProfileFile.h"
-#include "framework/ProfileLocation.h"
+#include "window/framework/ProfileFile.h"
 #include "platform/Dialog.h"
+#include "window/framework/ProfileLocation.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,7 +1,7 @@
 // The framework's message box: formatted text, cut at 511 characters, in an ownerless
 // information box with its fixed caption.
 
-#include "framework/ShowMessage.h"
+#include "window/framework/ShowMessage.h"
 #include "platform/TestSeam.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,0 @@
-#include "KorvaneBase/KorvaneBase.h"
-
-void KorvaneBase::RegisterWindows(KorvaneDlg *mainDialog, SettingWindow *settingWindow) {
-  mainDialog_ = mainDialog;
-  settingWindow_ = settingWindow;
-}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "font/BdfGlyphReader.h"
+#include "font/BdfReader.h"
+#include "font/GlyphSet.h"
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+// A font as the commands take it: its glyphs in the one glyph model and how it was read.
+struct LoadedFont {
+  GlyphSet glyphs;
+  BdfGlyphReading reading;
+  bool readByWindowReader = false;   // glyph names as codes, every quirk of the window's reading
+  std::vector<LongGlyph> longGlyphs; // glyphs with bitmap rows past the 12th (the window's reader)
+};
+
+// Reads a font, held whole in memory, for the commands. A font whose glyphs are named by their
+// hexadecimal codes is read by the window's reader, byte for byte as the window reads it; any
+// other font (codes from ENCODING, another size, no BDF at all) by the general reader, which says
+// what is wrong.
+void ReadFont(std::string_view bytes, CodeReading codes, LoadedFont &font);
+
+// The first glyph that is not 12 x 12 or 6 x 12, or Count() when all are: the classic header and
+// binary take only those.
+std::size_t FirstNonClassicGlyph(const GlyphSet &glyphs);
