@@ -3,6 +3,7 @@
 // records, positioned by the first record whose code reaches each position.
 #include "FuzzInput.h"
 #include "codes/JisToSjis.h"
+#include "core/ClassicRecords.h"
 #include "font/BdfReader.h"
 #include "font/MultiByteBinary.h"
 #include "font/SingleByteHeader.h"
@@ -108,17 +109,18 @@ std::vector<int> CountRowsReference(const uint8_t *data, std::size_t size) {
 // runningMax[i] is the largest code of the records 0 to i, so the first i whose runningMax reaches
 // a position is the first record whose code reaches it: where a forward cursor that passes every
 // record below the position stops.
-std::vector<int32_t> RunningMax(const GlyphSet &store, int32_t GlyphRecord::*code) {
+std::vector<int32_t> RunningMax(const GlyphSet &store, int32_t (*code)(const GlyphRecord &)) {
   std::vector<int32_t> result;
   for (uint32_t i = 0; i < store.Count(); ++i) {
-    const int32_t value = RecordOf(store.Glyph(i)).*code;
+    const int32_t value = code(RecordOf(store.Glyph(i)));
     result.push_back(result.empty() ? value : std::max(result.back(), value));
   }
   return result;
 }
 
 std::string ExpectedHeader(const GlyphSet &store) {
-  const std::vector<int32_t> reach = RunningMax(store, &GlyphRecord::jisCode);
+  const std::vector<int32_t> reach =
+      RunningMax(store, [](const GlyphRecord &glyph) { return glyph.jisCode; });
   std::string text(kOpening);
   char piece[64];
   std::size_t i = 0;
@@ -151,7 +153,8 @@ void CheckBinary(const GlyphSet &store, std::string_view binary) {
   FUZZ_CHECK(binary.size() == kMultiByteFileSize);
   static std::vector<char> expected(kMultiByteFileSize);
   std::memset(expected.data(), 0, expected.size());
-  const std::vector<int32_t> reach = RunningMax(store, &GlyphRecord::sjisCode);
+  const std::vector<int32_t> reach =
+      RunningMax(store, [](const GlyphRecord &glyph) { return glyph.SjisCode(); });
   std::size_t offset = 0;
   std::size_t i = 0;
   for (const auto &[begin, end] : {std::pair{0x8140, 0xA040}, std::pair{0xE040, 0xEB40}}) {

@@ -7,4 +7,4 @@ scripts/install-deps.sh run
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DFONTREL_TESTS=OFF -DFONTREL_BENCH=OFF -DFONTREL_DOCS=OFF >/dev/null
 cmake --build build -j"$(nproc)" --target fontrel fontrel-cli
-exec build/src/Korvane_1/fontrel "$@"
+exec build/src/window/fontrel "$@"

@@ -15,7 +15,7 @@ std::string CheckScale(const std::string &text) {
 } // namespace
 
 void AddFontOperand(CLI::App &command, std::string &font) {
-  command.add_option("FONT.bdf", font, "the BDF font to read")->required();
+  command.add_option("FONT.bdf", font, "the BDF font to read; - reads standard input")->required();
 }
 
 void AddOutputOperand(CLI::App &command, std::string &output, const char *name, const char *what) {
@@ -52,7 +52,7 @@ void AddFontOptions(CLI::App &command, std::vector<std::string> &fonts, CodeRead
   command
       .add_option("--font", fonts,
                   "a BDF font of the glyphs, given once for each font; a character comes from the "
-                  "first that has it")
+                  "first that has it; - reads standard input")
       ->type_name("FONT.bdf")
       ->required();
   AddCodesOption(command, codes);

@@ -52,7 +52,7 @@ int RunFontConversion(const ConversionArguments &arguments, ClassicFormat format
   if (!LoadFont(arguments.font, arguments.codes, *font)) {
     return kExitFailure;
   }
-  const FontReport report = MakeFontReport(font->glyphs, font->longGlyphs);
+  const FontReport report = MakeFontReport(font->glyphs, font->longGlyphs, ReportScope::Losses);
   if (!report.classic) {
     ReportOtherSize(arguments.font, font->glyphs, format);
     return kExitFailure;

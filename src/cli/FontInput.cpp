@@ -53,6 +53,6 @@ bool LoadFont(const std::string &path, CodeReading codes, LoadedFont &font) {
   if (!ReadInput(path, kFontInputLimit, input)) {
     return false;
   }
-  ReadFont(input.bytes, codes, font);
+  ReadFont(input.Bytes(), codes, font);
   return ReportReading(path, font.reading);
 }

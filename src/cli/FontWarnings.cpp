@@ -72,7 +72,7 @@ std::vector<std::string> HeaderWarnings(const FontReport &report) {
 
 std::vector<std::string> BinaryWarnings(const FontReport &report) {
   std::vector<std::string> warnings;
-  if (report.binaryCodes.empty()) {
+  if (report.binaryGlyphs == 0) {
     warnings.emplace_back("has no full-width glyph the binary can hold: the binary is all zero "
                           "bytes");
   }

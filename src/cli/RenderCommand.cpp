@@ -8,7 +8,7 @@
 #include "codes/JisX0208Mapping.h"
 #include "codes/UnicodeTable.h"
 #include "files/FileName.h"
-#include "sheet/PalettePng.h"
+#include "sheet/PanelPng.h"
 #include "subset/TextRender.h"
 
 #include <cerrno>
@@ -54,31 +54,18 @@ bool LoadTable(const std::string &path, UnicodeTable &table) {
   if (!ReadInput(path, kTextInputLimit, input)) {
     return false;
   }
-  if (input.bytes.size() == kUnicodeTableFileSize) {
-    UnicodeTableFromFile(reinterpret_cast<const uint8_t *>(input.bytes.data()), table);
+  if (input.size == kUnicodeTableFileSize) {
+    UnicodeTableFromFile(reinterpret_cast<const uint8_t *>(input.data.get()), table);
     return true;
   }
-  const StdioFile stream = OpenMemoryStream(input.bytes);
-  ReadUnicodeTable(stream.Get(), table);
+  ReadUnicodeTable(input.Bytes(), table);
   return true;
 }
 
-bool WritePanelPng(const RenderedPanel &panel, int scale, const std::string &path) {
-  const auto width = static_cast<uint32_t>(panel.width * scale);
-  std::vector<uint8_t> row(width);
+bool WritePicture(const RenderedPanel &panel, int scale, const std::string &path) {
   return WriteOutputFile(path, [&](std::FILE *out) {
     std::string error;
-    const bool written = WritePalettePng(
-        out, width, static_cast<uint32_t>(panel.height * scale),
-        [&](uint32_t y) {
-          for (uint32_t x = 0; x < width; ++x) {
-            row[x] = panel.Lit(static_cast<int>(x) / scale, static_cast<int>(y) / scale)
-                         ? kSheetPaper
-                         : kSheetInk;
-          }
-          return row.data();
-        },
-        error);
+    const bool written = WritePanelPng(panel, scale, out, error);
     if (!written) {
       ReportError(path, error);
     }
@@ -140,7 +127,7 @@ int RunRender(const RenderArguments &arguments) {
   if (out == "-") {
     PrintPanel(panel);
   } else if (NameEndsWith(out, ".png")) {
-    written = WritePanelPng(panel, arguments.scale, out);
+    written = WritePicture(panel, arguments.scale, out);
   } else {
     written = WriteOutputFile(out, [&](std::FILE *stream) {
       std::fwrite(panel.bytes.data(), 1, panel.bytes.size(), stream);

@@ -27,11 +27,10 @@ bool ReadMappingText(const std::string &path, UnicodeTable &table) {
     return false;
   }
   std::size_t mappingLines = 0;
-  const StdioFile stream = OpenMemoryStream(input.bytes);
-  ReadUnicodeTable(stream.Get(), table, &mappingLines);
+  ReadUnicodeTable(input.Bytes(), table, &mappingLines);
   if (mappingLines == 0) {
     ReportError(path, DescribeUnusableInput(
-                          FileKindOfHead(input.bytes), "a mapping text",
+                          FileKindOfHead(input.Bytes()), "a mapping text",
                           "is a BDF font, not a mapping text",
                           "has no mapping line (Shift_JIS, JIS and Unicode in hexadecimal, "
                           "such as 0x8140<TAB>0x2121<TAB>0x3000)"));

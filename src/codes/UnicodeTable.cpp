@@ -30,12 +30,9 @@ bool ScanMappingLine(std::string_view line, MappingFields &fields) {
   return true;
 }
 
-} // namespace
-
-bool ReadUnicodeTable(std::FILE *stream, UnicodeTable &table, std::size_t *completeLines) {
+void ReadLines(TextLineReader &reader, UnicodeTable &table, std::size_t *completeLines) {
   table.fill(0);
   std::size_t complete = 0;
-  TextLineReader reader(stream);
   MappingFields fields;
   std::string_view line;
   while (reader.ReadLine(line)) {
@@ -51,7 +48,19 @@ bool ReadUnicodeTable(std::FILE *stream, UnicodeTable &table, std::size_t *compl
   if (completeLines != nullptr) {
     *completeLines = complete;
   }
+}
+
+} // namespace
+
+bool ReadUnicodeTable(std::FILE *stream, UnicodeTable &table, std::size_t *completeLines) {
+  TextLineReader reader(stream);
+  ReadLines(reader, table, completeLines);
   return !reader.Failed();
+}
+
+void ReadUnicodeTable(std::string_view text, UnicodeTable &table, std::size_t *completeLines) {
+  TextLineReader reader(text);
+  ReadLines(reader, table, completeLines);
 }
 
 void UnicodeTableFromFile(const uint8_t *bytes, UnicodeTable &table) {

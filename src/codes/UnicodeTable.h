@@ -7,6 +7,7 @@ extern "C" {
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <string_view>
 
 // Shift_JIS code for every 16-bit Unicode value; 0 means no mapping.
 using UnicodeTable = std::array<uint16_t, 65536>;
@@ -18,6 +19,9 @@ inline constexpr std::size_t kUnicodeTableFileSize = FONTREL_TABLE_BYTES;
 // *completeLines (when given) counts the lines that gave all three values: a file with none is no
 // mapping text, though a BDF font's bitmap rows also start with 0.
 bool ReadUnicodeTable(std::FILE *stream, UnicodeTable &table, std::size_t *completeLines = nullptr);
+// The same from the text's bytes in memory.
+void ReadUnicodeTable(std::string_view text, UnicodeTable &table,
+                      std::size_t *completeLines = nullptr);
 
 // Fills the table from the 131072 bytes WriteUnicodeTable writes.
 void UnicodeTableFromFile(const uint8_t *bytes, UnicodeTable &table);

@@ -2,6 +2,7 @@
 
 #include "files/FailureText.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -43,41 +44,43 @@ InputBytes ReadInputBytes(const std::string &path, std::size_t limit) {
     return input;
   }
   struct stat status {};
-  if (::fstat(fd.Get(), &status) == 0 && S_ISDIR(status.st_mode)) {
+  const bool known = ::fstat(fd.Get(), &status) == 0;
+  if (known && S_ISDIR(status.st_mode)) {
     input.error = "is a folder, not a file";
     return input;
   }
-  if (S_ISREG(status.st_mode) && static_cast<std::size_t>(status.st_size) <= limit) {
-    input.bytes.reserve(static_cast<std::size_t>(status.st_size) + kChunk);
-  }
+  // A regular file's size and one byte more, to see its end in one read; a pipe's in steps.
+  std::size_t capacity =
+      known && S_ISREG(status.st_mode) && static_cast<std::size_t>(status.st_size) < limit
+          ? static_cast<std::size_t>(status.st_size) + 1
+          : kChunk;
+  input.data.reset(new char[capacity]);
   for (;;) {
-    const std::size_t size = input.bytes.size();
-    input.bytes.resize(size + kChunk);
-    const ssize_t got = ::read(fd.Get(), input.bytes.data() + size, kChunk);
+    if (input.size == capacity) {
+      capacity *= 2;
+      std::unique_ptr<char[]> grown(new char[capacity]);
+      std::copy(input.data.get(), input.data.get() + input.size, grown.get());
+      input.data = std::move(grown);
+    }
+    const ssize_t got = ::read(fd.Get(), input.data.get() + input.size, capacity - input.size);
     if (got < 0 && errno == EINTR) {
-      input.bytes.resize(size);
       continue;
     }
     if (got < 0) {
-      input.bytes.clear();
       input.error = DescribeFailure("cannot read", errno);
-      return input;
+      break;
     }
-    input.bytes.resize(size + static_cast<std::size_t>(got));
     if (got == 0) {
       return input;
     }
-    if (input.bytes.size() > limit) {
-      input.bytes.clear();
-      input.bytes.shrink_to_fit();
+    input.size += static_cast<std::size_t>(got);
+    if (input.size > limit) {
       input.error = "is larger than " + MebibytesText(limit) +
                     ", far more than any input Fontrel reads; is it the right file?";
-      return input;
+      break;
     }
   }
-}
-
-StdioFile OpenMemoryStream(std::string_view bytes) {
-  // Read-only mode: fmemopen never writes through the pointer.
-  return StdioFile(::fmemopen(const_cast<char *>(bytes.data()), bytes.size(), "r"));
+  input.data.reset();
+  input.size = 0;
+  return input;
 }

@@ -405,12 +405,12 @@ private:
 
 } // namespace
 
-BdfGlyphReading ReadBdfGlyphs(std::FILE *stream, CodeReading codes, GlyphSet &glyphs) {
+BdfGlyphReading ReadBdfGlyphs(std::string_view bytes, CodeReading codes, GlyphSet &glyphs) {
   glyphs.Clear();
   BdfGlyphReading reading;
   reading.readerMessage = "";
   Reader reader(codes);
-  TextLineReader lines(stream);
+  TextLineReader lines(bytes);
   uint32_t number = 1;
   std::string_view piece;
   std::optional<Refusal> refusal;

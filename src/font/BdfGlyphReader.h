@@ -3,8 +3,8 @@
 #include "font/FontMessage.h"
 #include "font/GlyphSet.h"
 
-#include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Where the glyphs' codes come from.
@@ -32,8 +32,8 @@ struct BdfGlyphReading {
 };
 
 // Reads a monospaced BDF font of 8 to 24 dots (full-width glyphs and their half-width ones) from
-// the open text stream into glyphs, ordered by code. A font coded in ISO 10646 keeps every glyph of
+// its bytes into glyphs, ordered by code. A font coded in ISO 10646 keeps every glyph of
 // the Basic Multilingual Plane, those without a single-byte or JIS X 0208 code under kNoCode. Tells
 // apart the inputs that are no BDF font (empty, compressed, PCF, other text) and names the first
 // fault of a BDF font with its line. On failure glyphs is left empty.
-BdfGlyphReading ReadBdfGlyphs(std::FILE *stream, CodeReading codes, GlyphSet &glyphs);
+BdfGlyphReading ReadBdfGlyphs(std::string_view bytes, CodeReading codes, GlyphSet &glyphs);

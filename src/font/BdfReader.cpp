@@ -193,9 +193,8 @@ private:
   }
 
   void TakeEndChar() {
-    uint8_t cell[kClassicWidth * 2];
-    bands_.CopyTo(cell);
-    glyphs_.Add(code_, 0, halfWidth_ ? kClassicHalfWidth : kClassicWidth, kClassicHeight, cell);
+    bands_.CopyTo(
+        glyphs_.Append(code_, 0, halfWidth_ ? kClassicHalfWidth : kClassicWidth, kClassicHeight));
     if (rowCounter_ > kRowsPerGlyph) {
       longGlyphs_.push_back({static_cast<uint32_t>(glyphs_.Count() - 1), rowCounter_});
     }
@@ -215,12 +214,9 @@ private:
   std::vector<LongGlyph> longGlyphs_;
 };
 
-} // namespace
-
-BdfReadResult ReadBdfFont(std::FILE *stream, GlyphSet &glyphs) {
+BdfReadResult ReadLines(TextLineReader &reader, GlyphSet &glyphs) {
   glyphs.Clear(GlyphSet::Keys::Codes);
   glyphs.Reserve(kUsualMostGlyphs, kClassicWidth * 2);
-  TextLineReader reader(stream);
   BdfParser parser(glyphs);
   for (;;) {
     // The short lines already in the buffer the quick way, then one line the general way, which
@@ -242,4 +238,16 @@ BdfReadResult ReadBdfFont(std::FILE *stream, GlyphSet &glyphs) {
     }
   }
   return {reader.Failed() ? Status::ReadError : Status::Success, parser.TakeLongGlyphs()};
+}
+
+} // namespace
+
+BdfReadResult ReadBdfFont(std::FILE *stream, GlyphSet &glyphs) {
+  TextLineReader reader(stream);
+  return ReadLines(reader, glyphs);
+}
+
+BdfReadResult ReadBdfFont(std::string_view bytes, GlyphSet &glyphs) {
+  TextLineReader reader(bytes);
+  return ReadLines(reader, glyphs);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A glyph whose text has more bitmap rows than the 12 the reader keeps.
@@ -41,6 +42,7 @@ inline constexpr const char *kBdfReadErrorMessage = "エラー: ファイルを�
 // The success report, formatted with the glyph count.
 inline constexpr const char *kBdfSuccessFormat = "読み込みが成功しました。[%d]";
 
-// Empties the set, then reads the BDF font from the open text stream into it, as the window reads
-// it: codes from the glyph names, each glyph in its classic cell.
+// Empties the set, then reads the BDF font from the open text stream (or from its bytes in memory)
+// into it, as the window reads it: codes from the glyph names, each glyph in its classic cell.
 BdfReadResult ReadBdfFont(std::FILE *stream, GlyphSet &glyphs);
+BdfReadResult ReadBdfFont(std::string_view bytes, GlyphSet &glyphs);

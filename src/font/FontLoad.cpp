@@ -1,15 +1,12 @@
 #include "font/FontLoad.h"
 
-#include "files/InputBytes.h"
-
 void ReadFont(std::string_view bytes, CodeReading codes, LoadedFont &font) {
   font.readByWindowReader = false;
   font.longGlyphs.clear();
   font.reading = BdfGlyphReading();
   font.reading.readerMessage = "";
   if (codes != CodeReading::Encoding) {
-    const StdioFile stream = OpenMemoryStream(bytes);
-    BdfReadResult windowRead = ReadBdfFont(stream.Get(), font.glyphs);
+    BdfReadResult windowRead = ReadBdfFont(bytes, font.glyphs);
     if (windowRead.Succeeded() && font.glyphs.Count() > 0) {
       font.reading.ok = true;
       font.readByWindowReader = true;
@@ -19,11 +16,13 @@ void ReadFont(std::string_view bytes, CodeReading codes, LoadedFont &font) {
   }
   // The general reader tells what the window's reader could not take, or reads the codes
   // another way.
-  const StdioFile stream = OpenMemoryStream(bytes);
-  font.reading = ReadBdfGlyphs(stream.Get(), codes, font.glyphs);
+  font.reading = ReadBdfGlyphs(bytes, codes, font.glyphs);
 }
 
 std::size_t FirstNonClassicGlyph(const GlyphSet &glyphs) {
+  if (glyphs.AllClassicSize()) {
+    return glyphs.Count();
+  }
   for (std::size_t i = 0; i < glyphs.Count(); ++i) {
     if (!glyphs.Glyph(i).IsClassicSize()) {
       return i;

@@ -4,37 +4,46 @@
 #include "font/FontLoad.h"
 #include "font/SingleByteHeader.h"
 
-#include <algorithm>
+#include <cstdint>
 
 namespace {
 
 void CountGlyph(const GlyphView &glyph, FontReport &report) {
   if (glyph.IsHalfWidth()) {
-    ++report.halfWidth;
-    report.halfSample = glyph;
-  } else {
-    ++report.fullWidth;
+    if (report.halfWidth++ == 0) {
+      report.halfSample = glyph;
+    }
+  } else if (report.fullWidth++ == 0) {
     report.fullSample = glyph;
   }
   if (glyph.code == kNoCode) {
-    ++report.withoutCode;
     return;
   }
-  report.firstCode = report.hasCodes ? std::min(report.firstCode, glyph.code) : glyph.code;
-  report.lastCode = report.hasCodes ? std::max(report.lastCode, glyph.code) : glyph.code;
-  report.hasCodes = true;
+  if (glyph.code < report.firstCode) {
+    report.firstCode = glyph.code;
+  }
+  if (glyph.code > report.lastCode) {
+    report.lastCode = glyph.code;
+  }
 }
 
-void SortByDestination(const GlyphView &glyph, GlyphDestination destination, FontReport &report) {
+// holds: also list the codes each output holds.
+void SortByDestination(const GlyphView &glyph, GlyphDestination destination, bool holds,
+                       FontReport &report) {
   switch (destination) {
   case GlyphDestination::HeaderLine:
-    report.headerCodes.push_back(glyph.code);
+    if (holds) {
+      report.headerCodes.push_back(glyph.code);
+    }
     if (HeaderLosesInk(glyph)) {
       report.headerColumnLoss.push_back(glyph.code);
     }
     break;
   case GlyphDestination::BinarySlot:
-    report.binaryCodes.push_back(glyph.code);
+    ++report.binaryGlyphs;
+    if (holds) {
+      report.binaryCodes.push_back(glyph.code);
+    }
     if (!IsJisX0208Code(glyph.code)) {
       report.binaryStrayCodes.push_back(glyph.code);
     }
@@ -48,20 +57,33 @@ void SortByDestination(const GlyphView &glyph, GlyphDestination destination, Fon
 
 } // namespace
 
-FontReport MakeFontReport(const GlyphSet &glyphs, const std::vector<LongGlyph> &longGlyphs) {
+FontReport MakeFontReport(const GlyphSet &glyphs, const std::vector<LongGlyph> &longGlyphs,
+                          ReportScope scope) {
+  const bool everything = scope == ReportScope::Everything;
   FontReport report;
   report.glyphs = static_cast<uint32_t>(glyphs.Count());
+  report.firstCode = INT32_MAX;
+  report.lastCode = INT32_MIN;
   report.classic = FirstNonClassicGlyph(glyphs) == glyphs.Count();
   if (report.classic) {
     report.placement = PlaceGlyphs(glyphs);
-    report.binaryCodes.reserve(glyphs.Count());
+    if (everything) {
+      report.binaryCodes.reserve(glyphs.Count());
+    }
   }
   for (std::size_t i = 0; i < glyphs.Count(); ++i) {
     const GlyphView glyph = glyphs.Glyph(i);
-    CountGlyph(glyph, report);
-    if (report.classic) {
-      SortByDestination(glyph, report.placement.glyphs[i].destination, report);
+    report.withoutCode += glyph.code == kNoCode;
+    if (everything) {
+      CountGlyph(glyph, report);
     }
+    if (report.classic) {
+      SortByDestination(glyph, report.placement.glyphs[i].destination, everything, report);
+    }
+  }
+  report.hasCodes = report.withoutCode < report.glyphs;
+  if (!report.hasCodes) {
+    report.firstCode = report.lastCode = 0;
   }
   if (!report.classic) {
     return report;

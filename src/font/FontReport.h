@@ -40,6 +40,7 @@ struct FontReport {
   int headerBlankCodes = 0;         // codes 32-223 written as 24 zero bytes
   int headerUnwrittenCodes = 0;     // codes 32-223 after the header's last line
   std::size_t headerArrayBytes = 0;
+  std::size_t binaryGlyphs = 0;          // how many glyphs the binary holds
   std::vector<int32_t> binaryCodes;      // the glyphs the binary holds
   std::vector<int32_t> binaryStrayCodes; // of those, codes that are not JIS X 0208: each sits in
                                          // the slot of another character
@@ -49,5 +50,11 @@ struct FontReport {
   std::vector<RowExcess> rowsPast12;     // glyphs whose text has more than 12 bitmap rows
 };
 
+// What a report is made for: Everything for `info` and `sheet`; Losses, for the warnings of a
+// conversion, leaves out the widths, the code range and the lists of what each output holds
+// (empty), so that writing the binary costs little more than placing its glyphs.
+enum class ReportScope { Losses, Everything };
+
 // longGlyphs: the glyphs whose text has bitmap rows past the 12th, as the reader found them.
-FontReport MakeFontReport(const GlyphSet &glyphs, const std::vector<LongGlyph> &longGlyphs);
+FontReport MakeFontReport(const GlyphSet &glyphs, const std::vector<LongGlyph> &longGlyphs,
+                          ReportScope scope = ReportScope::Everything);

@@ -5,16 +5,34 @@
 #include <algorithm>
 #include <numeric>
 
-void GlyphSet::Reserve(std::size_t count, std::size_t bytes) {
-  entries_.reserve(count);
-  bytes_.reserve(count * bytes);
+GlyphSet::GlyphSet(const GlyphSet &other)
+    : keys_(other.keys_), entries_(other.entries_), origins_(other.origins_),
+      bytes_(new uint8_t[other.byteCapacity_]), byteCount_(other.byteCount_),
+      byteCapacity_(other.byteCapacity_), otherSizes_(other.otherSizes_),
+      byUnicode_(other.byUnicode_) {
+  std::copy(other.bytes_.get(), other.bytes_.get() + byteCount_, bytes_.get());
 }
 
-void GlyphSet::Add(int32_t code, uint32_t unicode, int width, int height, const uint8_t *columns) {
-  const auto offset = static_cast<uint32_t>(bytes_.size());
-  bytes_.insert(bytes_.end(), columns, columns + PagesOf(height) * StrideOf(width, height));
-  entries_.push_back(
-      {code, unicode, static_cast<uint8_t>(width), static_cast<uint8_t>(height), offset});
+GlyphSet &GlyphSet::operator=(const GlyphSet &other) {
+  if (this != &other) {
+    *this = GlyphSet(other);
+  }
+  return *this;
+}
+
+void GlyphSet::Reserve(std::size_t count, std::size_t bytes) {
+  entries_.reserve(count);
+  if (count * bytes > byteCapacity_ - byteCount_) {
+    Grow(count * bytes);
+  }
+}
+
+void GlyphSet::Grow(std::size_t count) {
+  const std::size_t capacity = std::max(byteCount_ + count, 2 * byteCapacity_);
+  std::unique_ptr<uint8_t[]> grown(new uint8_t[capacity]);
+  std::copy(bytes_.get(), bytes_.get() + byteCount_, grown.get());
+  bytes_ = std::move(grown);
+  byteCapacity_ = capacity;
 }
 
 void GlyphSet::Add(int32_t code, uint32_t unicode, int width, int height, const uint8_t *columns,
@@ -28,14 +46,9 @@ void GlyphSet::Clear(Keys keys) {
   keys_ = keys;
   entries_.clear();
   origins_.clear();
-  bytes_.clear();
+  byteCount_ = 0;
+  otherSizes_ = 0;
   byUnicode_.clear();
-}
-
-GlyphView GlyphSet::Glyph(std::size_t index) const {
-  const Entry &entry = entries_[index];
-  return {entry.code, entry.width, entry.height, StrideOf(entry.width, entry.height),
-          bytes_.data() + entry.offset};
 }
 
 uint32_t GlyphSet::UnicodeOf(std::size_t index) const {

@@ -4,6 +4,8 @@
 #include "font/Glyph.h"
 
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,20 +26,48 @@ public:
   };
 
   explicit GlyphSet(Keys keys = Keys::Codes) : keys_(keys) {}
+  GlyphSet(GlyphSet &&) = default;
+  GlyphSet &operator=(GlyphSet &&) = default;
+  GlyphSet(const GlyphSet &other);
+  GlyphSet &operator=(const GlyphSet &other);
 
   // Makes room for count glyphs of bytes column bytes each.
   void Reserve(std::size_t count, std::size_t bytes);
-  // columns: PagesOf(height) x StrideOf(width, height) bytes. unicode is kept only for a set keyed
-  // by Unicode.
-  void Add(int32_t code, uint32_t unicode, int width, int height, const uint8_t *columns);
+  // Adds a glyph and returns where its PagesOf(height) x StrideOf(width, height) column bytes go,
+  // for the caller to fill before the set changes again. unicode is kept only for a set keyed by
+  // Unicode. Inline: the window's reader adds every glyph of a font through it.
+  uint8_t *Append(int32_t code, uint32_t unicode, int width, int height) {
+    const std::size_t count = static_cast<std::size_t>(PagesOf(height) * StrideOf(width, height));
+    if (byteCount_ + count > byteCapacity_) {
+      Grow(count);
+    }
+    uint8_t *columns = bytes_.get() + byteCount_;
+    entries_.push_back({code, unicode, static_cast<uint8_t>(width), static_cast<uint8_t>(height),
+                        static_cast<uint32_t>(byteCount_)});
+    byteCount_ += count;
+    otherSizes_ += StrideOf(width, height) != kClassicWidth || height != kClassicHeight;
+    return columns;
+  }
+  // The same with the column bytes given.
+  void Add(int32_t code, uint32_t unicode, int width, int height, const uint8_t *columns) {
+    const std::size_t count = static_cast<std::size_t>(PagesOf(height) * StrideOf(width, height));
+    std::memcpy(Append(code, unicode, width, height), columns, count);
+  }
   void Add(int32_t code, uint32_t unicode, int width, int height, const uint8_t *columns,
            Origin origin);
   void Clear(Keys keys = Keys::Codes);
 
   Keys KeyedBy() const { return keys_; }
+  // Whether every glyph is 12 x 12 or 6 x 12, as the classic header and binary need.
+  bool AllClassicSize() const { return otherSizes_ == 0; }
   std::size_t Count() const { return entries_.size(); }
-  // index below Count(); the view stays valid until the set changes.
-  GlyphView Glyph(std::size_t index) const;
+  // index below Count(); the view stays valid until the set changes. Inline: the placement and the
+  // writers ask it for every glyph.
+  GlyphView Glyph(std::size_t index) const {
+    const Entry &entry = entries_[index];
+    return {entry.code, entry.width, entry.height, StrideOf(entry.width, entry.height),
+            bytes_.get() + entry.offset};
+  }
   // The character of a glyph: the font's own value, or the one its code stands for.
   uint32_t UnicodeOf(std::size_t index) const;
   // The glyph's origin, or an empty one when the reader kept none.
@@ -60,9 +90,16 @@ private:
     uint8_t height;
     uint32_t offset; // into bytes_
   };
+  // Room for at least count more bytes.
+  void Grow(std::size_t count);
+
   Keys keys_;
   std::vector<Entry> entries_;
   std::vector<Origin> origins_; // empty, or one per entry
-  std::vector<uint8_t> bytes_;
+  // The glyphs' column bytes, not zeroed first.
+  std::unique_ptr<uint8_t[]> bytes_;
+  std::size_t byteCount_ = 0;
+  std::size_t byteCapacity_ = 0;
+  std::size_t otherSizes_ = 0;      // glyphs not of classic size
   std::vector<uint32_t> byUnicode_; // entry indices in Unicode order, for a set keyed by Unicode
 };

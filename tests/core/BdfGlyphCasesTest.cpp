@@ -162,8 +162,7 @@ TEST(BdfGlyphReader, EncodingCases) {
   for (const EncodingCase &c : kEncodingCases) {
     SCOPED_TRACE(c.name);
     GlyphSet glyphs;
-    FilePtr file = StreamOf(c.text);
-    const BdfGlyphReading reading = ReadBdfGlyphs(file.get(), c.codes, glyphs);
+    const BdfGlyphReading reading = ReadBdfGlyphs(c.text, c.codes, glyphs);
     EXPECT_EQ(reading.ok, c.error.empty());
     EXPECT_EQ(reading.error.line, c.errorLine);
     EXPECT_EQ(reading.error.text, c.error);
@@ -231,8 +230,7 @@ TEST(BdfGlyphReader, InputsThatAreNoFontItTakes) {
   for (const BadInput &input : inputs) {
     SCOPED_TRACE(input.name);
     GlyphSet glyphs;
-    FilePtr file = StreamOf(input.bytes);
-    const BdfGlyphReading reading = ReadBdfGlyphs(file.get(), CodeReading::Automatic, glyphs);
+    const BdfGlyphReading reading = ReadBdfGlyphs(input.bytes, CodeReading::Automatic, glyphs);
     EXPECT_FALSE(reading.ok);
     EXPECT_EQ(reading.error.line, input.line);
     EXPECT_EQ(reading.error.text, input.message);
@@ -249,8 +247,7 @@ TEST(BdfGlyphReader, PagesHoldRowsEightByEight) {
   }
   text += "ENDCHAR\n";
   GlyphSet glyphs;
-  FilePtr file = StreamOf(text);
-  ASSERT_TRUE(ReadBdfGlyphs(file.get(), CodeReading::Automatic, glyphs).ok);
+  ASSERT_TRUE(ReadBdfGlyphs(text, CodeReading::Automatic, glyphs).ok);
   const GlyphView glyph = glyphs.Glyph(0);
   ASSERT_EQ(glyph.Pages(), 2);
   const std::vector<uint8_t> columns(glyph.columns, glyph.columns + glyph.ByteCount());
@@ -262,8 +259,8 @@ TEST(BdfGlyphReader, PagesHoldRowsEightByEight) {
 TEST(BdfGlyphReader, CrLfLinesAndLineNumbers) {
   const std::string text = "STARTFONT 2.1\r\nSTARTCHAR 2121\r\nBBX 12 12 0 -2\r\nBITMAP\r\n";
   GlyphSet glyphs;
-  FilePtr file = StreamOf(text + "0000\r\nENDCHAR\r\n");
-  const BdfGlyphReading reading = ReadBdfGlyphs(file.get(), CodeReading::Automatic, glyphs);
+  const BdfGlyphReading reading =
+      ReadBdfGlyphs(text + "0000\r\nENDCHAR\r\n", CodeReading::Automatic, glyphs);
   EXPECT_EQ(reading.error.line, 6u);
   EXPECT_EQ(reading.error.text, "glyph 2121 has 1 bitmap rows; its BBX says 12");
 }

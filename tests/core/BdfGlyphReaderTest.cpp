@@ -21,8 +21,7 @@ struct Reading {
 
 Reading ReadText(const std::string &text, CodeReading codes = CodeReading::Automatic) {
   Reading reading;
-  FilePtr file = StreamOf(text);
-  reading.report = ReadBdfGlyphs(file.get(), codes, reading.glyphs);
+  reading.report = ReadBdfGlyphs(text, codes, reading.glyphs);
   return reading;
 }
 

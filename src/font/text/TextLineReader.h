@@ -16,6 +16,8 @@ public:
   static constexpr std::size_t kBlockSize = 65536;
 
   explicit TextLineReader(std::FILE *stream);
+  // Reads bytes held in memory, which must stay alive and unchanged while the reader reads them.
+  explicit TextLineReader(std::string_view bytes);
   TextLineReader(const TextLineReader &) = delete;
   TextLineReader &operator=(const TextLineReader &) = delete;
 
@@ -86,7 +88,11 @@ private:
   bool FindLine();
   bool Refill();
 
-  std::FILE *stream_;
+  // Appends up to kBlockSize bytes at end_ from the stream or from the bytes; how many.
+  std::size_t TakeBlock();
+
+  std::FILE *stream_ = nullptr;
+  std::string_view source_; // the bytes not yet taken, when there is no stream
   // A block after the unread rest of the block before it, then the padding.
   std::unique_ptr<char[]> buffer_;
   char *next_;              // the next piece begins here
