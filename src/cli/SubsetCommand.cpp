@@ -5,11 +5,10 @@
 #include "cli/GlyphFonts.h"
 #include "cli/OutputWriting.h"
 #include "codes/JisX0208Mapping.h"
+#include "files/InputBytes.h"
 #include "subset/SubsetHeader.h"
+#include "subset/TextCharacters.h"
 
-#include <cerrno>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 namespace {
@@ -30,20 +29,6 @@ std::string Stem(const std::string &path) {
   return dot == std::string::npos ? name : name.substr(0, dot);
 }
 
-bool ReadWholeFile(const std::string &path, std::string &bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    ReportError(path, DescribeFailure("cannot open", errno));
-    return false;
-  }
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    ReportError(path, DescribeFailure("cannot read", errno));
-    return false;
-  }
-  return true;
-}
-
 int RunSubset(const SubsetArguments &arguments) {
   const std::string &out = arguments.files.back();
   const std::vector<std::string> texts(arguments.files.begin(), arguments.files.end() - 1);
@@ -62,13 +47,17 @@ int RunSubset(const SubsetArguments &arguments) {
   }
   CharacterPlaces places;
   for (const std::string &path : texts) {
-    std::string text;
-    std::string problem;
-    if (!ReadWholeFile(path, text)) {
+    const InputBytes text = ReadInputBytes(path, kTextInputLimit);
+    if (!text.Read()) {
+      ReportError(path, text.error);
       return kExitFailure;
     }
-    if (!CollectCharacters(text, IsSourceName(path), path, places, problem)) {
-      ReportError(path, problem);
+    const TextReading reading = CollectCharacters(text.bytes, IsSourceName(path), path, places);
+    for (const std::string &note : reading.notes) {
+      ReportWarning(path, note);
+    }
+    if (!reading.problem.empty()) {
+      ReportError(path, reading.problem);
       return kExitFailure;
     }
   }
