@@ -1,5 +1,7 @@
 #include "cli/CommonArguments.h"
 
+#include <cctype>
+
 void AddFontOperand(CLI::App &command, std::string &font) {
   command.add_option("FONT.bdf", font, "the BDF font to read")->required();
 }
@@ -42,4 +44,15 @@ void AddFontOptions(CLI::App &command, std::vector<std::string> &fonts, CodeRead
       ->type_name("FONT.bdf")
       ->required();
   AddCodesOption(command, codes);
+}
+
+std::string LibraryNameClash(const std::string &name) {
+  std::string upper = name;
+  for (char &c : upper) {
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  const bool clash = upper == "FONTREL" || upper.rfind("FONTREL_", 0) == 0;
+  return clash ? "'" + name + "' is the Fontrel library's own (FONTREL_..., fontrel_...); " +
+                     "choose another name"
+               : "";
 }

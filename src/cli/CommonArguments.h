@@ -21,3 +21,7 @@ void AddStrictFlag(CLI::App &command, bool &strict);
 
 // --codes name|encoding: where the glyphs' codes come from (automatic when not given).
 void AddCodesOption(CLI::App &command, CodeReading &codes);
+
+// Why a name for an output's C names cannot be used ("" when it can): names the Fontrel library
+// takes itself (FONTREL, FONTREL_... and fontrel_... in any case) would break its macros.
+std::string LibraryNameClash(const std::string &name);

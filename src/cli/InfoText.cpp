@@ -2,6 +2,7 @@
 
 #include "cli/CodeRanges.h"
 #include "cli/DestinationText.h"
+#include "cli/SafeText.h"
 
 #include <cstdio>
 
@@ -16,7 +17,7 @@ std::string Format(const char *format, long long first, long long second = 0, lo
 }
 
 void AppendFont(std::string &out, const FontReport &report) {
-  out += "font: " + report.file + "\n";
+  out += "font: " + SafeText(report.file) + "\n";
   out += Format("glyphs: %lld (full-width %lld, half-width %lld)\n", report.glyphs,
                 report.fullWidth, report.halfWidth);
   std::string codes = "none";

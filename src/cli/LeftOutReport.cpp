@@ -1,6 +1,7 @@
 #include "cli/LeftOutReport.h"
 
 #include "cli/InfoText.h"
+#include "cli/SafeText.h"
 
 std::string FormatLeftOutText(const std::vector<FontMessage> &leftOut) {
   if (leftOut.empty()) {
@@ -8,10 +9,10 @@ std::string FormatLeftOutText(const std::vector<FontMessage> &leftOut) {
   }
   std::vector<std::string> names;
   for (const FontMessage &message : leftOut) {
-    names.push_back(message.glyph);
+    names.push_back(SafeText(message.glyph)); // a glyph's name is the font's own text
   }
   std::string out = "left out when reading: " + std::to_string(leftOut.size()) + "\n";
-  out += "  the first: " + leftOut.front().text + "\n";
+  out += "  the first: " + SafeText(leftOut.front().text) + "\n";
   AppendList(out, "glyphs", names);
   return out;
 }

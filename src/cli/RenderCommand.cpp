@@ -127,7 +127,7 @@ int RunRender(const RenderArguments &arguments) {
   if (!arguments.table.empty()) {
     inputs.push_back(arguments.table);
   }
-  if (out != kStandardOutput && !OutputIsNoInput(out, inputs)) {
+  if (!OutputIsNoInput(out, inputs)) {
     return kExitFailure;
   }
   std::vector<GlyphSet> fonts;
@@ -150,7 +150,7 @@ int RunRender(const RenderArguments &arguments) {
   }
 
   bool written = true;
-  if (out == "-") {
+  if (IsStandardOutput(out)) {
     PrintPanel(panel);
   } else if (EndsWith(out, ".png")) {
     written = WritePanelPng(panel, arguments.scale, out);
@@ -181,7 +181,7 @@ std::string CheckScale(const std::string &text) {
 }
 
 std::string CheckOutput(const std::string &text) {
-  return text == kStandardOutput || EndsWith(text, ".png") || EndsWith(text, ".bin")
+  return IsStandardOutput(text) || EndsWith(text, ".png") || EndsWith(text, ".bin")
              ? ""
              : "'" + text + "' ends in neither .png nor .bin, and is not -";
 }

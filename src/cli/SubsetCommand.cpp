@@ -33,7 +33,7 @@ int RunSubset(const SubsetArguments &arguments) {
   const std::string &out = arguments.files.back();
   const std::vector<std::string> texts(arguments.files.begin(), arguments.files.end() - 1);
   const std::string name = arguments.name.empty() ? Stem(out) : arguments.name;
-  if (!IsSubsetName(name)) {
+  if (!IsSubsetName(name) || !LibraryNameClash(name).empty()) {
     return UsageError("subset", "'" + name + "' cannot begin C names; give one with --name NAME");
   }
   std::vector<std::string> inputs = texts;
@@ -86,7 +86,7 @@ int RunSubset(const SubsetArguments &arguments) {
 }
 
 std::string CheckName(const std::string &name) {
-  return IsSubsetName(name) ? ""
+  return IsSubsetName(name) ? LibraryNameClash(name)
                             : "'" + name + "' is no C name (letters, digits, _; no digit first)";
 }
 
