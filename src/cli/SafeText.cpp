@@ -6,8 +6,6 @@
 
 namespace {
 
-bool IsControl(uint32_t code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
-
 void AppendEscaped(std::string &out, const char *from, const char *to) {
   for (; from != to; ++from) {
     char escaped[5];
@@ -29,7 +27,7 @@ std::string SafeText(std::string_view text) {
     if (!NextUtf8Character(at, end, code)) {
       AppendEscaped(out, at, at + 1);
       ++at;
-    } else if (IsControl(code)) {
+    } else if (IsControlCharacter(code)) {
       AppendEscaped(out, start, at);
     } else {
       out.append(start, at);

@@ -9,8 +9,6 @@ constexpr std::size_t kMostNotes = 10;
 
 std::string LineText(int line) { return "line " + std::to_string(line) + ": "; }
 
-bool IsControl(uint32_t code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
-
 } // namespace
 
 CharacterSink::~CharacterSink() {
@@ -20,7 +18,7 @@ CharacterSink::~CharacterSink() {
 }
 
 void CharacterSink::Add(uint32_t code, int line) {
-  if (!IsControl(code)) {
+  if (!IsControlCharacter(code)) {
     places_.emplace(code, name_ + ":" + std::to_string(line));
   }
 }

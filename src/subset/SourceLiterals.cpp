@@ -30,7 +30,9 @@ bool IsWordByte(char c) {
          static_cast<uint8_t>(c) >= 0x80;
 }
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
-bool IsScalarValue(uint32_t code) { return code < 0xD800 || (code > 0xDFFF && code < 0x110000); }
+bool IsScalarValue(uint32_t code) {
+  return code < 0xD800 || (code > 0xDFFF && code < kPastAnyCharacter);
+}
 
 // Directives whose text never reaches the program: file names, messages to the compiler.
 bool SkipsItsLine(const std::string &directive) {
@@ -117,7 +119,7 @@ private:
       if (!IsWordByte(c) && !separator) {
         break;
       }
-      if (word.size() < 4) {
+      if (word.size() < 4) { // enough to tell a prefix (u8R the longest) from a longer name
         word += c;
       }
       source_.Advance();
