@@ -67,8 +67,8 @@ int OpenUnnamed(const std::string &folder) {
   return open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
 }
 
-// Gives the unnamed file at descriptor the name, without following it through /proc where the
-// caller may not (AT_EMPTY_PATH asks for a privilege).
+// Gives the unnamed file at descriptor the name: through /proc, as any user may, or where /proc
+// is not mounted by AT_EMPTY_PATH, which asks for a privilege.
 bool LinkName(int descriptor, const std::string &name) {
   const std::string self = "/proc/self/fd/" + std::to_string(descriptor);
   return linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
