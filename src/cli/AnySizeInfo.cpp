@@ -3,6 +3,7 @@
 #include "cli/CodeRanges.h"
 #include "cli/InfoText.h"
 #include "cli/LeftOutReport.h"
+#include "cli/SafeText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -43,7 +44,7 @@ std::string SizeLine(const GlyphView &glyph, const char *kind) {
 
 std::string FormatAnySizeInfoText(const std::string &file, const GlyphSet &glyphs) {
   const Shape shape = ShapeOf(glyphs);
-  std::string out = "font: " + file + "\n";
+  std::string out = "font: " + SafeText(file) + "\n";
   out += "glyphs: " + std::to_string(glyphs.Count()) + " (full-width " +
          std::to_string(shape.fullWidth) + ", half-width " + std::to_string(shape.halfWidth) +
          ")\n";

@@ -141,11 +141,13 @@ bool HasControlBytes(const std::string &text) {
 TEST(CliSafeWords, ControlCharactersReachNoTerminal) {
   TempFolder folder;
   WriteFileBytes(folder / "hostile.bdf", kHostileNamesFont);
+  ASSERT_EQ(symlink(TestFontPath("shnmk16.bdf").c_str(), (folder / "k16\x1B[2J.bdf").c_str()), 0);
   const struct {
     std::vector<std::string> args;
     std::string expected; // in the output or on standard error
   } cases[] = {
       {{"info", "hostile.bdf"}, "snow\\x1B]0;owned\\x07\\xC2\\x9B2J"},
+      {{"info", "k16\x1B[2J.bdf"}, "font: k16\\x1B[2J.bdf\n"}, // a font of another size
       {{"header", "bad\x1B[2J\xC2\x85\xFF.bdf", "out.h"},
        "fontrel-cli: bad\\x1B[2J\\xC2\\x85\\xFF.bdf: cannot open: No such file or directory"},
       {{"header", "フォント.bdf", "out.h"},
