@@ -36,6 +36,36 @@ bool IsCommandName(const std::string &name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+// The first argument that has an option's form but is none of the command's options, or "":
+// CLI11 would take a misspelt option's value for an operand and blame the operand.
+std::string UnknownOption(const CLI::App &command, int argc, char **argv) {
+  for (int i = 2; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--") {
+      break;
+    }
+    const bool optionForm = arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9');
+    const std::string name = arg.substr(0, arg.find('='));
+    if (optionForm && command.get_option_no_throw(name) == nullptr) {
+      return name;
+    }
+  }
+  return "";
+}
+
+int UnknownOptionError(const CLI::App &command, const std::string &option) {
+  std::vector<std::string> names;
+  for (const CLI::Option *known : command.get_options()) {
+    for (const std::string &name : known->get_lnames()) {
+      names.push_back("--" + name);
+    }
+  }
+  const std::string closest = ClosestName(option, names);
+  return UsageError(command.get_name(),
+                    "unknown option '" + option + "'" +
+                        (closest.empty() ? "" : "; did you mean '" + closest + "'?"));
+}
+
 std::string SynopsisOf(const CLI::App &command) {
   for (const Command *candidate : AllCommands()) {
     if (command.get_name() == candidate->name && candidate->synopsis != nullptr) {
@@ -101,6 +131,13 @@ int RunCommandLine(int argc, char **argv) {
     const std::vector<CLI::App *> parsed = program.get_subcommands();
     return PrintHelp(parsed.empty() ? program : *parsed.front());
   } catch (const CLI::ParseError &error) {
+    for (const auto &run : runs) {
+      const std::string unknown =
+          run.first->get_name() == first ? UnknownOption(*run.first, argc, argv) : "";
+      if (!unknown.empty()) {
+        return UnknownOptionError(*run.first, unknown);
+      }
+    }
     const std::vector<CLI::App *> parsed = program.get_subcommands();
     return UsageError(parsed.empty() ? "" : parsed.front()->get_name(), error.what());
   }

@@ -1,5 +1,7 @@
 #include "cli/CommonArguments.h"
 
+#include <cctype>
+
 namespace {
 
 constexpr int kLargestScale = 16;
@@ -65,4 +67,15 @@ void AddScaleOption(CLI::App &command, int &scale, const std::string &what) {
                       " if not given)")
       ->type_name("N")
       ->check(CLI::Validator(CheckScale, "", "scale"));
+}
+
+std::string LibraryNameClash(const std::string &name) {
+  std::string upper = name;
+  for (char &c : upper) {
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  const bool clash = upper == "FONTREL" || upper.rfind("FONTREL_", 0) == 0;
+  return clash ? "'" + name + "' is the Fontrel library's own (FONTREL_..., fontrel_...); " +
+                     "choose another name"
+               : "";
 }

@@ -25,3 +25,7 @@ void AddCodesOption(CLI::App &command, CodeReading &codes);
 // --scale N, 1 to 16: scale keeps its default when not given. what: what N counts ("pixels of the
 // PNG per panel pixel").
 void AddScaleOption(CLI::App &command, int &scale, const std::string &what);
+
+// Why a name for an output's C names cannot be used ("" when it can): names the Fontrel library
+// takes itself (FONTREL, FONTREL_... and fontrel_... in any case) would break its macros.
+std::string LibraryNameClash(const std::string &name);

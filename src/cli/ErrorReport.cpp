@@ -1,21 +1,24 @@
 #include "cli/ErrorReport.h"
 
 #include "cli/ExitCode.h"
+#include "cli/SafeText.h"
 
 #include <cstdio>
 
 void ReportError(const std::string &subject, const std::string &message) {
-  std::fprintf(stderr, "%s: %s: %s\n", kProgramName, subject.c_str(), message.c_str());
+  std::fprintf(stderr, "%s: %s: %s\n", kProgramName, SafeText(subject).c_str(),
+               SafeText(message).c_str());
 }
 
 void ReportWarning(const std::string &subject, const std::string &message) {
-  std::fprintf(stderr, "%s: warning: %s: %s\n", kProgramName, subject.c_str(), message.c_str());
+  std::fprintf(stderr, "%s: warning: %s: %s\n", kProgramName, SafeText(subject).c_str(),
+               SafeText(message).c_str());
 }
 
 int UsageError(const std::string &command, const std::string &problem) {
   const std::string prefix = command.empty() ? "" : command + ": ";
   const std::string helpFor = command.empty() ? "" : command + " ";
   std::fprintf(stderr, "%s: %s%s\ntry '%s %s--help'\n", kProgramName, prefix.c_str(),
-               problem.c_str(), kProgramName, helpFor.c_str());
+               SafeText(problem).c_str(), kProgramName, helpFor.c_str());
   return kExitUsage;
 }

@@ -6,12 +6,13 @@
 
 inline constexpr const char *kProgramName = "fontrel-cli";
 
-// Prints "fontrel-cli: SUBJECT: MESSAGE" on standard error.
+// Prints "fontrel-cli: SUBJECT: MESSAGE" on standard error, both through SafeText: they may
+// hold file and glyph names.
 void ReportError(const std::string &subject, const std::string &message);
 
 // Prints "fontrel-cli: warning: SUBJECT: MESSAGE" on standard error.
 void ReportWarning(const std::string &subject, const std::string &message);
 
-// A wrong command line: the problem in one line and where to look, on standard error. command is
-// the command it concerns, or empty. Returns kExitUsage.
+// A wrong command line: the problem (through SafeText) in one line and where to look, on standard
+// error. command is the command it concerns, or empty. Returns kExitUsage.
 int UsageError(const std::string &command, const std::string &problem);

@@ -13,7 +13,7 @@ struct HeaderArguments : ConversionArguments {
 };
 
 std::string CheckArrayName(const std::string &name) {
-  return IsCIdentifier(name) ? "" : "'" + name + "' is not a C identifier";
+  return IsCIdentifier(name) ? LibraryNameClash(name) : "'" + name + "' is not a C identifier";
 }
 
 std::function<int()> DefineHeader(CLI::App &command) {

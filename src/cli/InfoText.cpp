@@ -1,6 +1,7 @@
 #include "cli/InfoText.h"
 
 #include "cli/DestinationText.h"
+#include "cli/SafeText.h"
 #include "codes/CodeText.h"
 
 #include <cstdio>
@@ -16,7 +17,7 @@ std::string Format(const char *format, long long first, long long second = 0, lo
 }
 
 void AppendFont(std::string &out, const std::string &file, const FontReport &report) {
-  out += "font: " + file + "\n";
+  out += "font: " + SafeText(file) + "\n";
   out += Format("glyphs: %lld (full-width %lld, half-width %lld)\n", report.glyphs,
                 report.fullWidth, report.halfWidth);
   if (report.withoutCode > 0) {
@@ -105,10 +106,10 @@ std::string FormatLeftOut(const std::vector<FontMessage> &leftOut) {
   }
   std::vector<std::string> names;
   for (const FontMessage &message : leftOut) {
-    names.push_back(message.glyph);
+    names.push_back(SafeText(message.glyph)); // a glyph's name is the font's own text
   }
   std::string out = "left out when reading: " + std::to_string(leftOut.size()) + "\n";
-  out += "  the first: " + leftOut.front().text + "\n";
+  out += "  the first: " + SafeText(leftOut.front().text) + "\n";
   AppendList(out, "glyphs", names);
   return out;
 }

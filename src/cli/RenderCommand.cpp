@@ -101,7 +101,7 @@ int RunRender(const RenderArguments &arguments) {
   if (!arguments.table.empty()) {
     inputs.push_back(arguments.table);
   }
-  if (out != kStandardOutput && !OutputIsNoInput(out, inputs)) {
+  if (!OutputIsNoInput(out, inputs)) {
     return kExitFailure;
   }
   std::vector<GlyphSet> fonts;
@@ -124,7 +124,7 @@ int RunRender(const RenderArguments &arguments) {
   }
 
   bool written = true;
-  if (out == "-") {
+  if (IsStandardOutput(out)) {
     PrintPanel(panel);
   } else if (NameEndsWith(out, ".png")) {
     written = WritePicture(panel, arguments.scale, out);
@@ -149,7 +149,7 @@ std::string CheckPosition(const std::string &text) {
 }
 
 std::string CheckOutput(const std::string &text) {
-  return text == kStandardOutput || NameEndsWith(text, ".png") || NameEndsWith(text, ".bin")
+  return IsStandardOutput(text) || NameEndsWith(text, ".png") || NameEndsWith(text, ".bin")
              ? ""
              : "'" + text + "' ends in neither .png nor .bin, and is not -";
 }

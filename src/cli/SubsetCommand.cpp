@@ -2,14 +2,13 @@
 #include "cli/CommonArguments.h"
 #include "cli/ErrorReport.h"
 #include "cli/ExitCode.h"
+#include "cli/FontInput.h"
 #include "cli/GlyphFonts.h"
 #include "cli/OutputWriting.h"
 #include "codes/JisX0208Mapping.h"
 #include "subset/SubsetHeader.h"
+#include "subset/TextCharacters.h"
 
-#include <cerrno>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 namespace {
@@ -30,25 +29,11 @@ std::string Stem(const std::string &path) {
   return dot == std::string::npos ? name : name.substr(0, dot);
 }
 
-bool ReadWholeFile(const std::string &path, std::string &bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    ReportError(path, DescribeFailure("cannot open", errno));
-    return false;
-  }
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    ReportError(path, DescribeFailure("cannot read", errno));
-    return false;
-  }
-  return true;
-}
-
 int RunSubset(const SubsetArguments &arguments) {
   const std::string &out = arguments.files.back();
   const std::vector<std::string> texts(arguments.files.begin(), arguments.files.end() - 1);
   const std::string name = arguments.name.empty() ? Stem(out) : arguments.name;
-  if (!IsSubsetName(name)) {
+  if (!IsSubsetName(name) || !LibraryNameClash(name).empty()) {
     return UsageError("subset", "'" + name + "' cannot begin C names; give one with --name NAME");
   }
   std::vector<std::string> inputs = texts;
@@ -62,13 +47,16 @@ int RunSubset(const SubsetArguments &arguments) {
   }
   CharacterPlaces places;
   for (const std::string &path : texts) {
-    std::string text;
-    std::string problem;
-    if (!ReadWholeFile(path, text)) {
+    InputBytes text;
+    if (!ReadInput(path, kTextInputLimit, text)) {
       return kExitFailure;
     }
-    if (!CollectCharacters(text, IsSourceName(path), path, places, problem)) {
-      ReportError(path, problem);
+    const TextReading reading = CollectCharacters(text.Bytes(), IsSourceName(path), path, places);
+    for (const std::string &note : reading.notes) {
+      ReportWarning(path, note);
+    }
+    if (!reading.problem.empty()) {
+      ReportError(path, reading.problem);
       return kExitFailure;
     }
   }
@@ -97,7 +85,7 @@ int RunSubset(const SubsetArguments &arguments) {
 }
 
 std::string CheckName(const std::string &name) {
-  return IsSubsetName(name) ? ""
+  return IsSubsetName(name) ? LibraryNameClash(name)
                             : "'" + name + "' is no C name (letters, digits, _; no digit first)";
 }
 

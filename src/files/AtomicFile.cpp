@@ -1,10 +1,13 @@
 #include "files/AtomicFile.h"
 
 #include "files/FailureText.h"
+#include "files/SignalCleanup.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <fcntl.h>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -14,6 +17,8 @@ namespace {
 
 // As many links as the kernel follows before it gives up with ELOOP.
 constexpr int kMaxLinkHops = 40;
+// As many names as mkstemp tries before it gives up.
+constexpr int kNameAttempts = 100;
 
 std::string FolderOf(const std::string &path) {
   const std::size_t slash = path.rfind('/');
@@ -55,6 +60,48 @@ bool IsReadOnly(const std::string &path, const struct stat &status) {
   return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(path.c_str(), W_OK) != 0;
 }
 
+// The file's bytes have no name while they are written: an interrupted write, even by kill -9,
+// leaves nothing in the folder. The file system may not have unnamed files; then the temporary is
+// named and removed on the signals a user sends.
+int OpenUnnamed(const std::string &folder) {
+  return open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+}
+
+// Gives the unnamed file at descriptor the name: through /proc, as any user may, or where /proc
+// is not mounted by AT_EMPTY_PATH, which asks for a privilege.
+bool LinkName(int descriptor, const std::string &name) {
+  const std::string self = "/proc/self/fd/" + std::to_string(descriptor);
+  return linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
+         (errno == ENOENT && linkat(descriptor, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0);
+}
+
+// A fixed short name: one derived from the target could pass the length limit of a name.
+std::string TemporaryPattern(const std::string &folder) { return folder + "/.fontrel-XXXXXX"; }
+
+// mkstemp's way of picking a free name, for a file that exists already.
+std::string FreeName(const std::string &pattern) {
+  static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::random_device random;
+  std::string name = pattern;
+  for (std::size_t i = name.size() - 6; i < name.size(); ++i) {
+    name[i] = letters[random() % (sizeof letters - 1)];
+  }
+  return name;
+}
+
+// The mode the replacement gets: the old file's, except set-user-ID and set-group-ID when the new
+// file's owner or group differs from the old one's (a user replacing another's file).
+mode_t KeptMode(const struct stat &old, const struct stat &now) {
+  mode_t mode = old.st_mode & 07777;
+  if (now.st_uid != old.st_uid) {
+    mode &= ~static_cast<mode_t>(S_ISUID);
+  }
+  if (now.st_gid != old.st_gid) {
+    mode &= ~static_cast<mode_t>(S_ISGID);
+  }
+  return mode;
+}
+
 } // namespace
 
 AtomicFile::AtomicFile(std::string path) : path_(std::move(path)) {}
@@ -66,9 +113,9 @@ bool AtomicFile::Open() {
   if (target_.empty()) {
     return Fail("cannot follow the symbolic link", errno);
   }
-  mode_t permissions = NewFilePermissions();
   struct stat existing {};
-  if (stat(target_.c_str(), &existing) == 0) {
+  const bool exists = stat(target_.c_str(), &existing) == 0;
+  if (exists) {
     if (S_ISDIR(existing.st_mode)) {
       return Fail("cannot replace", EISDIR);
     }
@@ -79,22 +126,15 @@ bool AtomicFile::Open() {
     if (IsReadOnly(target_, existing)) {
       return Fail("cannot replace", EACCES);
     }
-    permissions = existing.st_mode & 07777;
   }
-  // A fixed short name: one derived from the target could pass the length limit of a name.
-  const std::string pattern = FolderOf(target_) + "/.fontrel-XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  const int descriptor = mkstemp(name.data());
+  const int descriptor = CreateTemporary();
   if (descriptor < 0) {
     return Fail("cannot create a temporary file beside it", errno);
   }
-  temporary_ = name.data();
-  // mkstemp gives 0600; the file must end as writing it in place would leave it.
-  if (fchmod(descriptor, permissions) != 0) {
+  if (!TakeOver(descriptor, exists ? &existing : nullptr)) {
     const int error = errno;
     close(descriptor);
-    return Fail("cannot set the permissions of the temporary file", error);
+    return Fail("cannot set the owner and permissions of the temporary file", error);
   }
   std::FILE *stream = fdopen(descriptor, "wb");
   if (stream == nullptr) {
@@ -108,6 +148,40 @@ bool AtomicFile::Open() {
   return true;
 }
 
+int AtomicFile::CreateTemporary() {
+  const std::string folder = FolderOf(target_);
+  const int unnamed = OpenUnnamed(folder);
+  if (unnamed >= 0) {
+    return unnamed;
+  }
+  std::string name = TemporaryPattern(folder);
+  const SignalsHeld held;
+  const int descriptor = mkstemp(name.data());
+  if (descriptor >= 0) {
+    temporary_ = name;
+    RemoveOnSignal(temporary_.c_str());
+  }
+  return descriptor;
+}
+
+bool AtomicFile::TakeOver(int descriptor, const struct stat *existing) {
+  if (existing == nullptr) {
+    return fchmod(descriptor, NewFilePermissions()) == 0;
+  }
+  struct stat now {};
+  if (fstat(descriptor, &now) != 0) {
+    return false;
+  }
+  // Root replacing a user's file gives the new one the user's owner and group. Others may not
+  // give a file away: theirs stays their own, and KeptMode drops what it must.
+  const bool otherOwner = now.st_uid != existing->st_uid || now.st_gid != existing->st_gid;
+  if (otherOwner && fchown(descriptor, existing->st_uid, existing->st_gid) == 0 &&
+      fstat(descriptor, &now) != 0) {
+    return false;
+  }
+  return fchmod(descriptor, KeptMode(*existing, now)) == 0;
+}
+
 bool AtomicFile::Commit() {
   std::FILE *stream = stream_.Get();
   if (std::fflush(stream) != 0 || std::ferror(stream)) {
@@ -116,14 +190,37 @@ bool AtomicFile::Commit() {
   if (fsync(fileno(stream)) != 0) {
     return Fail("cannot write", errno);
   }
+  if (temporary_.empty() && !NameTemporary(fileno(stream))) {
+    return Fail("cannot name the temporary file beside it", errno);
+  }
   if (!stream_.Close()) {
     return Fail("cannot write", errno);
   }
   if (std::rename(temporary_.c_str(), target_.c_str()) != 0) {
     return Fail("cannot replace", errno);
   }
+  ForgetOnSignal();
   temporary_.clear();
   return true;
+}
+
+// An unnamed file gets a free temporary name beside the target, which rename then moves over it:
+// a link cannot replace an existing file.
+bool AtomicFile::NameTemporary(int descriptor) {
+  const std::string pattern = TemporaryPattern(FolderOf(target_));
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    const std::string name = FreeName(pattern);
+    const SignalsHeld held;
+    if (LinkName(descriptor, name)) {
+      temporary_ = name;
+      RemoveOnSignal(temporary_.c_str());
+      return true;
+    }
+    if (errno != EEXIST) {
+      return false;
+    }
+  }
+  return false;
 }
 
 bool AtomicFile::Fail(const char *what, int error) {
@@ -136,6 +233,7 @@ void AtomicFile::RemoveTemporary() {
   stream_.Close();
   if (!temporary_.empty()) {
     unlink(temporary_.c_str());
+    ForgetOnSignal();
     temporary_.clear();
   }
 }

@@ -5,17 +5,22 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 
-// A file that appears at its path complete or not at all. The bytes go to a temporary file in
-// the folder of the file the path reaches; Commit() flushes them to the disk and renames the
-// temporary over that file. Until then an existing file stays untouched, and a temporary that is
-// not committed is removed.
+// A file that appears at its path complete or not at all. The bytes go to a new file in the
+// folder of the file the path reaches, unnamed while they are written where the file system has
+// unnamed files (O_TMPFILE), otherwise named .fontrel-XXXXXX and removed on SIGINT, SIGTERM and
+// SIGHUP. Commit() flushes them to the disk, names the file .fontrel-XXXXXX if it has no name and
+// renames it over the target. Until then an existing file stays untouched, and a temporary that
+// is not committed is removed. The target is replaced, not rewritten: hard links to the old file
+// keep the old content, and the folder must be writable.
 //
 // A path that is a symbolic link (or a chain of them) is written through: the file it points to
-// gets the bytes and the link stays a link. An existing file keeps its permissions; a new one
-// gets those fopen would give (0666 less the umask). A folder, a device, a FIFO or a read-only
-// file is refused before anything is created: renaming over them would replace what is not ours
-// to replace.
+// gets the bytes and the link stays a link. An existing file keeps its permissions, and its owner
+// and group where the system allows (root replacing a user's file); set-user-ID and set-group-ID
+// are dropped when the owner or group cannot be kept. A new file gets the permissions fopen would
+// give (0666 less the umask). A folder, a device, a FIFO or a read-only file is refused before
+// anything is created: renaming over them would replace what is not ours to replace.
 class AtomicFile {
 public:
   explicit AtomicFile(std::string path);
@@ -33,12 +38,17 @@ public:
   const std::string &Error() const { return error_; }
 
 private:
+  // The descriptor of a new file beside the target, unnamed where the file system allows.
+  int CreateTemporary();
+  // Gives the file the existing file's owner, group and mode (or a new file's mode).
+  static bool TakeOver(int descriptor, const struct stat *existing);
+  bool NameTemporary(int descriptor);
   bool Fail(const char *what, int error);
   void RemoveTemporary();
 
   std::string path_;
-  std::string target_; // path_ with its symbolic links followed
-  std::string temporary_;
+  std::string target_;    // path_ with its symbolic links followed
+  std::string temporary_; // the temporary's name while it has one
   StdioFile stream_;
   std::string error_;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 GlyphSet::GlyphSet(const GlyphSet &other)
     : keys_(other.keys_), entries_(other.entries_), origins_(other.origins_),
@@ -11,6 +12,29 @@ GlyphSet::GlyphSet(const GlyphSet &other)
       byteCapacity_(other.byteCapacity_), otherSizes_(other.otherSizes_),
       byUnicode_(other.byUnicode_) {
   std::copy(other.bytes_.get(), other.bytes_.get() + byteCount_, bytes_.get());
+}
+
+GlyphSet::GlyphSet(GlyphSet &&other) noexcept
+    : keys_(other.keys_), entries_(std::move(other.entries_)), origins_(std::move(other.origins_)),
+      bytes_(std::move(other.bytes_)), byteCount_(std::exchange(other.byteCount_, 0)),
+      byteCapacity_(std::exchange(other.byteCapacity_, 0)),
+      otherSizes_(std::exchange(other.otherSizes_, 0)), byUnicode_(std::move(other.byUnicode_)) {
+  other.Clear();
+}
+
+GlyphSet &GlyphSet::operator=(GlyphSet &&other) noexcept {
+  if (this != &other) {
+    keys_ = other.keys_;
+    entries_ = std::move(other.entries_);
+    origins_ = std::move(other.origins_);
+    bytes_ = std::move(other.bytes_);
+    byteCount_ = std::exchange(other.byteCount_, 0);
+    byteCapacity_ = std::exchange(other.byteCapacity_, 0);
+    otherSizes_ = std::exchange(other.otherSizes_, 0);
+    byUnicode_ = std::move(other.byUnicode_);
+    other.Clear();
+  }
+  return *this;
 }
 
 GlyphSet &GlyphSet::operator=(const GlyphSet &other) {

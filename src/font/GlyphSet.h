@@ -26,8 +26,9 @@ public:
   };
 
   explicit GlyphSet(Keys keys = Keys::Codes) : keys_(keys) {}
-  GlyphSet(GlyphSet &&) = default;
-  GlyphSet &operator=(GlyphSet &&) = default;
+  // A set moved from is empty and can be filled again.
+  GlyphSet(GlyphSet &&other) noexcept;
+  GlyphSet &operator=(GlyphSet &&other) noexcept;
   GlyphSet(const GlyphSet &other);
   GlyphSet &operator=(const GlyphSet &other);
 

@@ -1,5 +1,8 @@
 #include "sheet/PalettePng.h"
 
+#include "files/FailureText.h"
+
+#include <cerrno>
 #include <png.h>
 
 namespace {
@@ -9,6 +12,7 @@ static_assert(kSheetColourCount <= (1 << kBitDepth), "the palette must fit the b
 
 struct PngFailure {
   std::string message;
+  int error = 0; // errno of a failed write, 0 for libpng's own failures
 };
 
 [[noreturn]] void OnPngError(png_structp png, png_const_charp message) {
@@ -18,6 +22,17 @@ struct PngFailure {
 
 void OnPngWarning(png_structp, png_const_charp) {}
 
+// libpng's own writer fails with a bare "Write Error"; this one keeps the system's reason.
+void WriteBytes(png_structp png, png_bytep bytes, png_size_t size) {
+  auto *out = static_cast<std::FILE *>(png_get_io_ptr(png));
+  if (std::fwrite(bytes, 1, size, out) != size) {
+    static_cast<PngFailure *>(png_get_error_ptr(png))->error = errno;
+    png_error(png, "cannot write");
+  }
+}
+
+void FlushBytes(png_structp png) { std::fflush(static_cast<std::FILE *>(png_get_io_ptr(png))); }
+
 // libpng reports errors by longjmp back to this frame. Nothing here or in the frames a longjmp
 // can skip (libpng's own) has a destructor to run: the row callback has returned before each
 // libpng call.
@@ -26,7 +41,7 @@ bool WriteImage(png_structp png, png_infop info, std::FILE *out, uint32_t width,
   if (setjmp(png_jmpbuf(png)) != 0) {
     return false;
   }
-  png_init_io(png, out);
+  png_set_write_fn(png, out, WriteBytes, FlushBytes);
   // libpng refuses images over a million rows unless told otherwise; a large font needs more.
   png_set_user_limits(png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
   // Unfiltered palette rows with zlib's default effort: the high levels spend several times the
@@ -68,7 +83,8 @@ bool WritePalettePng(std::FILE *out, uint32_t width, uint32_t height,
   if (!started) {
     error = "cannot start libpng";
   } else if (!written) {
-    error = "cannot write the PNG: " + failure.message;
+    error = failure.error != 0 ? DescribeFailure("cannot write the PNG", failure.error)
+                               : "cannot write the PNG: " + failure.message;
   }
   return written;
 }

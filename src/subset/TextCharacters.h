@@ -1,19 +1,17 @@
 #pragma once
 
-#include <cstdint>
-#include <map>
-#include <string>
+#include "subset/CharacterSink.h"
 
-// Where each character was first seen: "name:line".
-using CharacterPlaces = std::map<uint32_t, std::string>;
+#include <string>
+#include <string_view>
 
 // Whether a file's characters are its text, or the string and character literals of a C, C++ or
 // Arduino source (.c, .cc, .cpp, .cxx, .h, .hh, .hpp, .ino), by the name's extension.
 bool IsSourceName(const std::string &name);
 
-// Adds the characters of the UTF-8 text to places: every character of plain text, or of each
-// literal of a source, the literals' escapes resolved. Line ends, tabs and the other control
-// characters are left out; so are the header names of #include lines. Returns false with the
-// reason ("line N: ...") when the text, or a literal, is not UTF-8.
-bool CollectCharacters(const std::string &text, bool source, const std::string &name,
-                       CharacterPlaces &places, std::string &problem);
+// Adds the characters of the UTF-8 text to places: every character of plain text, or those a
+// compiler puts in the literals of a source. A leading byte-order mark and control characters
+// are left out. The problem is set when the text, or a literal's text, is not UTF-8; escaped
+// bytes that are no UTF-8 are no characters, and may come with a note.
+TextReading CollectCharacters(std::string_view text, bool source, const std::string &name,
+                              CharacterPlaces &places);

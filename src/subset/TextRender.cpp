@@ -6,7 +6,8 @@
 bool RenderText(const GlyphSource &source, const std::string &text, int x, int y,
                 RenderedPanel &panel, std::vector<uint32_t> &missing, std::string &problem) {
   CharacterPlaces places;
-  if (!CollectCharacters(text, false, "text", places, problem)) {
+  problem = CollectCharacters(text, false, "text", places).problem;
+  if (!problem.empty()) {
     return false;
   }
   std::vector<uint32_t> characters;

@@ -91,3 +91,17 @@ CliResult RunCliWithOutputTo(const std::vector<std::string> &args, const std::st
   close(fd);
   return result;
 }
+
+pid_t StartCli(const std::vector<std::string> &args, const std::string &folder) {
+  const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (null < 0) {
+    return -1;
+  }
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    StartInChild(args, folder, null, null, nullptr);
+  }
+  close(null);
+  return child;
+}

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 // What one run of the real fontrel-cli executable gave.
@@ -21,3 +22,7 @@ CliResult RunCli(const std::vector<std::string> &args, const std::string &folder
 // Like RunCli, with standard output sent to the file at outPath (opened for writing).
 CliResult RunCliWithOutputTo(const std::vector<std::string> &args, const std::string &folder,
                              const std::string &outPath);
+
+// Starts fontrel-cli with args in folder, its output thrown away, and returns its process id (-1
+// when it cannot start) at once; the caller waits for it.
+pid_t StartCli(const std::vector<std::string> &args, const std::string &folder);

@@ -101,6 +101,41 @@ TEST(CliSubset, TheSketchsLiterals) {
   EXPECT_EQ(Codes(ArrayValues(subset.header, "jp_font_codes")), Sorted(U" %'Cd圧気温度湿"));
 }
 
+// Sketches as users write them: each is read as the compiler reads it and gives a header.
+TEST(CliSubset, SketchesAsTheCompilerReadsThem) {
+  const struct {
+    const char *name;
+    const char *file;
+    std::string text;
+    std::u32string characters;
+    std::string warnings; // on standard error
+  } cases[] = {
+      {"ControllerCommandBytes", "cmd.ino",
+       "const char on[] = \"\\xAE\\xD5\\x80\\377\";\nconst char *s = \"A\";\n", U"A", ""},
+      {"ContinuationInACrlfFile", "crlf.ino", "const char *s = \"亜\\\r\n伊\";\r\n", U"亜伊", ""},
+      {"ErrorDirectiveWithAnApostrophe", "error.c",
+       "#error don't \"江\"\nconst char *s = \"川\";\n", U"川", ""},
+      {"ByteOrderMarkAndAC1Control", "messages.txt", "\xEF\xBB\xBF温度\xC2\x85", U"温度", ""},
+      {"BrokenEscapedCharacter", "broken.ino", "\n\"\\xE3\\x81\" \"\\u41\" \"B\"", U"B",
+       "fontrel-cli: warning: broken.ino: line 2: the escaped bytes E3 81 are no UTF-8 character; "
+       "left out as bytes\n"
+       "fontrel-cli: warning: broken.ino: line 2: \\u41 has fewer than 4 hex digits, which C and "
+       "C++ refuse; left out\n"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    WriteFileBytes(folder / c.file, c.text);
+    const Subset subset = RunSubset(folder, {c.file, folder / "jp.h"});
+    EXPECT_EQ(subset.run.exitCode, 0) << subset.run.err;
+    EXPECT_EQ(subset.run.err, c.warnings);
+    EXPECT_EQ(Codes(ArrayValues(subset.header, "jp_codes")), Sorted(c.characters));
+    std::vector<std::string> names{c.file, "jp.h"};
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(folder.Names(), names);
+  }
+}
+
 TEST(CliSubset, GlyphsAreTheClassicOutputsBytesInEitherBitOrder) {
   TempFolder folder;
   ASSERT_EQ(

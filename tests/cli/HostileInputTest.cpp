@@ -231,6 +231,15 @@ const HostilePlace kPlaces[] = {
     {"HeaderFontIsAFolder", {"header", "folder", "out.h"}, "folder: ", false},
     {"BinaryFontIsAFolder", {"binary", "folder", "out.bin"}, "folder: ", false},
     {"PreviewFontIsAFolder", {"preview", "folder", "2121"}, "folder: ", false},
+    {"SubsetTextIsAFolder",
+     {"subset", "--font", "%shnmk12.bdf", "folder", "out.h"},
+     "folder: is a folder, not a file",
+     false},
+    // Endless input stops at the limit of a text, long before memory runs out.
+    {"SubsetTextIsEndless",
+     {"subset", "--font", "%shnmk12.bdf", "/dev/zero", "out.h"},
+     "/dev/zero: is larger than 64 MiB",
+     false},
     // Opens, even for root, and fails on the first read (nothing is mapped at address 0).
     {"HeaderFontFailsToRead", {"header", "/proc/self/mem", "out.h"}, "/proc/self/mem: ", false},
     {"BinaryFontFailsToRead", {"binary", "/proc/self/mem", "out.bin"}, "/proc/self/mem: ", false},
