@@ -30,6 +30,8 @@ extern "C" {
 #ifndef FONTREL_MAX_HEIGHT
 #define FONTREL_MAX_HEIGHT 24
 #endif
+/* The widest glyph the library draws, as fontrel-cli takes them; columns past it are cut. */
+#define FONTREL_MAX_WIDTH 32
 #define FONTREL_GLYPH_BUFFER_BYTES (FONTREL_MAX_HEIGHT * ((FONTREL_MAX_HEIGHT + 7) / 8))
 
 /* What the decoders return for a sequence they cannot take; no font has a glyph for it, so it

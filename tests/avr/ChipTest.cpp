@@ -1,4 +1,6 @@
-// The library on the simulated ATmega328P draws, byte for byte, what it draws on the host.
+// The library on the simulated ATmega328P, built at -Os (its hand-written loops) and at -O0 (its C
+// loops), and on the ATtiny85 (no mul: its C loops), draws, byte for byte, what it draws on the
+// host.
 #include "avr/harness/SimulatedChip.h"
 #include "cli/BdfText.h"
 #include "cli/CliRunner.h"
@@ -6,20 +8,50 @@
 
 extern "C" {
 #include "Scenes.h"
+#include "TinyScenes.h"
 }
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-const SimulatedChip &Chip() {
-  static const SimulatedChip chip(FONTREL_AVR_SCENES_ELF);
-  return chip;
+// The scenes' program at each optimisation level, each run once.
+struct Build {
+  const char *name;
+  const char *elf;
+};
+
+void PrintTo(const Build &build, std::ostream *out) { *out << build.name; }
+
+const SimulatedChip &ChipOf(const Build &build) {
+  static std::map<std::string, std::unique_ptr<SimulatedChip>> chips;
+  std::unique_ptr<SimulatedChip> &chip = chips[build.elf];
+  if (!chip) {
+    chip = std::make_unique<SimulatedChip>(build.elf);
+  }
+  return *chip;
+}
+
+class OnTheChip : public testing::TestWithParam<Build> {
+protected:
+  const SimulatedChip &Chip() const { return ChipOf(GetParam()); }
+};
+
+// The guard bytes before the page buffer, then those after it, as the program sets them.
+std::vector<uint8_t> GuardPattern() {
+  std::vector<uint8_t> pattern;
+  for (int i = 0; i < 2 * SCENE_GUARD_BYTES; ++i) {
+    pattern.push_back(SCENE_GUARD_BYTE(i));
+  }
+  return pattern;
 }
 
 std::vector<uint8_t> DrawnOnTheHost(uint8_t scene) {
@@ -29,7 +61,7 @@ std::vector<uint8_t> DrawnOnTheHost(uint8_t scene) {
   return bytes;
 }
 
-TEST(OnTheChip, EveryScenePageBufferEqualsTheHosts) {
+TEST_P(OnTheChip, EveryScenePageBufferEqualsTheHosts) {
   ASSERT_EQ(Chip().Error(), "");
   for (uint8_t scene = 0; scene < SCENE_COUNT; ++scene) {
     const std::vector<uint8_t> chip = Chip().SceneAt(scene).bytes;
@@ -38,11 +70,8 @@ TEST(OnTheChip, EveryScenePageBufferEqualsTheHosts) {
   }
 }
 
-TEST(OnTheChip, NoSceneWritesOutsideItsPageBuffer) {
-  std::vector<uint8_t> pattern;
-  for (int i = 0; i < 2 * SCENE_GUARD_BYTES; ++i) {
-    pattern.push_back(SCENE_GUARD_BYTE(i));
-  }
+TEST_P(OnTheChip, NoSceneWritesOutsideItsPageBuffer) {
+  const std::vector<uint8_t> pattern = GuardPattern();
   ASSERT_EQ(Chip().Error(), "");
   for (uint8_t scene = 0; scene < SCENE_COUNT; ++scene) {
     // Offsets from the page buffer's first byte: below 0 before it, from SCENE_BYTES on after it.
@@ -51,7 +80,7 @@ TEST(OnTheChip, NoSceneWritesOutsideItsPageBuffer) {
   }
 }
 
-TEST(OnTheChip, ScenesDrawSomething) {
+TEST_P(OnTheChip, ScenesDrawSomething) {
   // Blank or full panels would compare equal for the wrong reason.
   for (uint8_t scene = SCENE_SUBSET_TEXT; scene < SCENE_COUNT; ++scene) {
     std::vector<uint8_t> before(SCENE_BYTES);
@@ -60,7 +89,7 @@ TEST(OnTheChip, ScenesDrawSomething) {
   }
 }
 
-TEST(OnTheChip, TheTextScenesEqualRenders) {
+TEST_P(OnTheChip, TheTextScenesEqualRenders) {
   struct Case {
     uint8_t scene;
     std::vector<std::string> fontArguments;
@@ -104,6 +133,28 @@ TEST(OnTheChip, TheTextScenesEqualRenders) {
     const std::string bytes = ReadFileBytes(folder / "panel.bin");
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.end()), Chip().SceneAt(c.scene).bytes)
         << "scene " << int(c.scene);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, OnTheChip,
+                         testing::Values(Build{"Os", FONTREL_AVR_SCENES_ELF},
+                                         Build{"O0", FONTREL_AVR_SCENES_O0_ELF}),
+                         [](const testing::TestParamInfo<Build> &info) { return info.param.name; });
+
+TEST(OnTheAttiny85, EveryScenePageBufferEqualsTheHostsAndNothingOutsideIt) {
+  const SimulatedChip chip(FONTREL_AVR_TINY_ELF, {"attiny85", 0x31, TINY_BYTES});
+  ASSERT_EQ(chip.Error(), "");
+  for (uint8_t scene = 0; scene < TINY_COUNT; ++scene) {
+    std::vector<uint8_t> host(TINY_BYTES);
+    tiny_prepare(scene, host.data());
+    const std::vector<uint8_t> before = host;
+    tiny_draw(scene, host.data());
+    if (scene != TINY_EMPTY) {
+      EXPECT_NE(host, before) << "scene " << int(scene);
+    }
+    EXPECT_EQ(chip.SceneAt(scene).bytes, host) << "scene " << int(scene);
+    EXPECT_THAT(chip.SceneAt(scene).strayWrites, testing::IsEmpty()) << "scene " << int(scene);
+    EXPECT_EQ(chip.SceneAt(scene).guards, GuardPattern()) << "scene " << int(scene);
   }
 }
 

@@ -1,10 +1,6 @@
 #include "avr/harness/SimulatedChip.h"
 
 extern "C" {
-#include "avr/Scenes.h"
-}
-
-extern "C" {
 #include <simavr/sim_avr.h>
 #include <simavr/sim_elf.h>
 #include <simavr/sim_io.h>
@@ -20,7 +16,6 @@ extern "C" const char *__lsan_default_suppressions() { return "leak:libsimavr\n"
 
 namespace {
 
-constexpr avr_io_addr_t kGpior0 = 0x3E; // data-space address of GPIOR0
 constexpr uint8_t kEndMarker = 0x80;
 constexpr uint8_t kRunOver = 0xFF;
 // An out instruction to the marker register: one cycle each side of the work.
@@ -31,6 +26,7 @@ struct Run {
   avr_t *avr = nullptr;
   // The page buffer's first byte; the guard bytes are either side of it.
   uint32_t bufferAddress = 0;
+  int bufferBytes = 0;
   std::vector<SimulatedChip::Scene> *scenes = nullptr;
   std::vector<uint64_t> started;
   // The scene between its markers, or none.
@@ -76,7 +72,7 @@ long StoreAddress(const avr_t *avr) {
 void WatchStore(Run &run) {
   const long offset = StoreAddress(run.avr) - long{run.bufferAddress};
   if ((offset < 0 && offset >= -SCENE_GUARD_BYTES) ||
-      (offset >= SCENE_BYTES && offset < SCENE_BYTES + SCENE_GUARD_BYTES)) {
+      (offset >= run.bufferBytes && offset < run.bufferBytes + SCENE_GUARD_BYTES)) {
     run.current->strayWrites.push_back(static_cast<int>(offset));
   }
 }
@@ -100,10 +96,10 @@ void OnMarker(avr_t *avr, avr_io_addr_t, uint8_t value, void *param) {
   run.current = nullptr;
   measured.cycles = avr->cycle - run.started[scene] - kMarkerCycles;
   const uint8_t *buffer = avr->data + run.bufferAddress;
-  measured.bytes.assign(buffer, buffer + SCENE_BYTES);
+  measured.bytes.assign(buffer, buffer + run.bufferBytes);
   measured.guards.assign(buffer - SCENE_GUARD_BYTES, buffer);
-  measured.guards.insert(measured.guards.end(), buffer + SCENE_BYTES,
-                         buffer + SCENE_BYTES + SCENE_GUARD_BYTES);
+  measured.guards.insert(measured.guards.end(), buffer + run.bufferBytes,
+                         buffer + run.bufferBytes + SCENE_GUARD_BYTES);
 }
 
 // What elf_read_firmware allocated.
@@ -132,7 +128,7 @@ void DeleteCore(avr_t *avr) {
 
 } // namespace
 
-SimulatedChip::SimulatedChip(const std::string &elfPath) {
+SimulatedChip::SimulatedChip(const std::string &elfPath, const Part &part) {
   FirmwareImage image;
   elf_firmware_t &firmware = image.firmware;
   if (elf_read_firmware(elfPath.c_str(), &firmware) != 0) {
@@ -141,6 +137,7 @@ SimulatedChip::SimulatedChip(const std::string &elfPath) {
   }
   Run run;
   run.scenes = &scenes_;
+  run.bufferBytes = part.bufferBytes;
   bool found = false;
   for (uint32_t i = 0; i < firmware.symbolcount; ++i) {
     if (std::strcmp(firmware.symbol[i]->symbol, "page_buffer") == 0) {
@@ -153,9 +150,9 @@ SimulatedChip::SimulatedChip(const std::string &elfPath) {
     error_ = "no page_buffer in " + elfPath;
     return;
   }
-  std::unique_ptr<avr_t, void (*)(avr_t *)> avr(avr_make_mcu_by_name("atmega328p"), DeleteCore);
+  std::unique_ptr<avr_t, void (*)(avr_t *)> avr(avr_make_mcu_by_name(part.mcu), DeleteCore);
   if (!avr) {
-    error_ = "simavr has no atmega328p";
+    error_ = std::string("simavr has no ") + part.mcu;
     return;
   }
   avr_init(avr.get());
@@ -163,7 +160,7 @@ SimulatedChip::SimulatedChip(const std::string &elfPath) {
   avr->log = LOG_NONE;
   avr_load_firmware(avr.get(), &firmware);
   run.avr = avr.get();
-  avr_register_io_write(avr.get(), kGpior0, OnMarker, &run);
+  avr_register_io_write(avr.get(), part.gpior0, OnMarker, &run);
   int state = cpu_Running;
   while (state != cpu_Done && state != cpu_Crashed && avr->cycle < kCycleLimit) {
     // One instruction a call.
