@@ -1,8 +1,13 @@
-/* Fontrel: Japanese text on page-addressed monochrome displays.
+/* Fontrel: Japanese text on monochrome displays.
 
-   The page buffer is the display's memory as SSD1306 and SH1106 controllers take it: page p
-   (rows 8p to 8p + 7) is `width` bytes, one per column, bit 0 the top row. Define
-   FONTREL_MSB_TOP to draw for controllers whose pages put bit 7 on top.
+   The panel is the display's memory in one of four layouts, chosen when the library is compiled
+   by defining FONTREL_LAYOUT:
+   - FONTREL_PAGES (the default), as SSD1306 and SH1106 controllers take it: page p (rows 8p to
+     8p + 7) is `width` bytes, one per column, bit 0 the top row;
+   - FONTREL_PAGES_MSB, the same with bit 7 on top (FONTREL_MSB_TOP says the same);
+   - FONTREL_ROWS, as ST7920, Sharp memory LCDs and e-paper take it: row after row of
+     (width + 7) / 8 bytes, bit 7 the leftmost pixel, the last byte's unused bits left alone;
+   - FONTREL_ROWS_LSB, the same with bit 0 the leftmost pixel (XBM).
 
    Glyphs come from a subset font in program memory (written by `fontrel-cli subset`) or from
    Fontrel's classic outputs: the half-width FONTS header in program memory, and the Unicode
@@ -19,14 +24,22 @@
 extern "C" {
 #endif
 
+#define FONTREL_PAGES 0
+#define FONTREL_PAGES_MSB 1
+#define FONTREL_ROWS 2
+#define FONTREL_ROWS_LSB 3
+#ifndef FONTREL_LAYOUT
 #ifdef FONTREL_MSB_TOP
-#define FONTREL_BIT_ORDER_MSB_TOP 1
+#define FONTREL_LAYOUT FONTREL_PAGES_MSB
 #else
-#define FONTREL_BIT_ORDER_MSB_TOP 0
+#define FONTREL_LAYOUT FONTREL_PAGES
 #endif
+#endif
+#define FONTREL_BIT_ORDER_MSB_TOP (FONTREL_LAYOUT == FONTREL_PAGES_MSB)
+#define FONTREL_IN_ROWS (FONTREL_LAYOUT == FONTREL_ROWS || FONTREL_LAYOUT == FONTREL_ROWS_LSB)
 
-/* The tallest glyph the library draws; a glyph's bytes are at most that many columns by
-   (FONTREL_MAX_HEIGHT + 7) / 8 pages. */
+/* The tallest glyph the library draws; a glyph it makes or reads into RAM is at most that many
+   columns by as many rows. */
 #ifndef FONTREL_MAX_HEIGHT
 #define FONTREL_MAX_HEIGHT 24
 #endif
@@ -38,7 +51,9 @@ extern "C" {
    is drawn as the missing-character box unless a subset holds U+FFFD. */
 #define FONTREL_REPLACEMENT 0xFFFDu
 
-/* The caller's page buffer: width * (height / 8) bytes. Height is a multiple of 8. */
+/* The caller's display memory: width * (height / 8) bytes in pages (rows past the last whole
+   page are not drawn), (width + 7) / 8 * height in rows. A panel whose width or height is not
+   positive is not drawn on. */
 typedef struct {
   uint8_t *bytes;
   int16_t width;
@@ -47,8 +62,9 @@ typedef struct {
 
 enum { FONTREL_SET = 0, FONTREL_CLEAR = 1 };
 
-/* One glyph ready to draw: `height` rows in (height + 7) / 8 bands of `width` column bytes, in
-   the page buffer's bit order, the rows of its last band past `height` blank. `bits` points into
+/* One glyph ready to draw, in the panel's layout: in pages, `height` rows in (height + 7) / 8
+   bands of `width` column bytes, the rows of its last band past `height` blank; in rows, `height`
+   rows of (width + 7) / 8 bytes, the bits past `width` blank. `bits` points into
    program memory when in_program_memory is set, else into RAM (often `buffer`, for glyphs that
    had to be read or made). */
 typedef struct {
@@ -74,9 +90,10 @@ uint8_t fontrel_draw_glyph(const fontrel_panel *panel, int16_t x, int16_t y,
 void fontrel_missing_glyph(fontrel_glyph *glyph, uint8_t size);
 
 /* A subset font, as `fontrel-cli subset --name NAME` writes it: `count` sorted Unicode values,
-   count + 1 column starts (glyph i is columns starts[i] to starts[i + 1] - 1), and the glyph
-   bytes in arrays of FONTREL_SUBSET_CHUNK glyphs each (chunks[i / 256] holds glyph i, from the
-   column starts[i & ~255]). `step`, the largest power of two not above count (0 for none), is
+   count + 1 column starts (glyph i is columns starts[i] to starts[i + 1] - 1; in rows, where each
+   glyph's rows begin on a byte, from starts[i] rounded up to a multiple of 8), and the glyph
+   bytes, in the panel's layout, in arrays of FONTREL_SUBSET_CHUNK glyphs each (chunks[i / 256]
+   holds glyph i, from the column starts[i & ~255]). `step`, the largest power of two not above count (0 for none), is
    the lookup's first step. Make one with FONTREL_SUBSET(NAME). */
 #define FONTREL_SUBSET_CHUNK 256u
 typedef struct {
@@ -109,12 +126,12 @@ typedef struct {
                                : 0u))
 
 /* The subset's descriptor, from the arrays and macros of its header. It refuses to compile when
-   the header's bit order is not the library's. */
+   the header's layout is not the library's ("size of unnamed array is negative"). */
 #define FONTREL_SUBSET(NAME)                                                                       \
   {                                                                                                \
     NAME##_codes, NAME##_starts, NAME##_chunks,                                                    \
         (uint16_t)(NAME##_COUNT +                                                                  \
-                   0 * sizeof(char[NAME##_MSB_TOP == FONTREL_BIT_ORDER_MSB_TOP ? 1 : -1])),        \
+                   0 * sizeof(char[NAME##_LAYOUT == FONTREL_LAYOUT ? 1 : -1])),                    \
         FONTREL_SUBSET_STEP(NAME##_COUNT), NAME##_HEIGHT                                           \
   }
 

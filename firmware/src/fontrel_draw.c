@@ -1,6 +1,8 @@
-/* A glyph into the page buffer, at any pixel position, clipped to the panel. */
+/* A glyph into a panel in pages, at any pixel position, clipped to the panel. */
 #include "fontrel.h"
 #include "fontrel_bits.h"
+
+#if !FONTREL_IN_ROWS
 
 #if defined(__GNUC__)
 #define FONTREL_NOINLINE __attribute__((noinline))
@@ -329,3 +331,5 @@ void fontrel_missing_glyph(fontrel_glyph *glyph, uint8_t size) {
     column[0] = column[size - 1] = 0;
   }
 }
+
+#endif

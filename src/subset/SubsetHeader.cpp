@@ -53,8 +53,8 @@ void WriteSubsetHeader(const SubsetFont &font, const std::string &name, std::FIL
                "#if defined(__AVR__)\n#include <avr/pgmspace.h>\n"
                "#elif !defined(PROGMEM)\n#define PROGMEM\n#endif\n\n",
                n, count, font.height, n, guard.c_str(), guard.c_str());
-  std::fprintf(out, "#define %s_COUNT %zu\n#define %s_HEIGHT %d\n#define %s_MSB_TOP %d\n\n", n,
-               count, n, font.height, n, font.msbTop ? 1 : 0);
+  std::fprintf(out, "#define %s_COUNT %zu\n#define %s_HEIGHT %d\n#define %s_LAYOUT %s\n\n", n,
+               count, n, font.height, n, font.msbTop ? "FONTREL_PAGES_MSB" : "FONTREL_PAGES");
 
   // An empty subset still has arrays of one element: C has no empty ones.
   std::vector<uint32_t> codes;

@@ -5,6 +5,7 @@
 #include "cli/CliRunner.h"
 #include "cli/TempFolder.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -121,7 +122,8 @@ TEST(CliSubset, GlyphsAreTheClassicOutputsBytesInEitherBitOrder) {
     const std::vector<long> glyphs = ArrayValues(subset.header, "s_glyphs_0");
     ASSERT_EQ(starts.size(), codes.size() + 1);
     ASSERT_EQ(glyphs.size(), static_cast<std::size_t>(starts.back() * 2));
-    EXPECT_NE(subset.header.find(msbTop ? "#define s_MSB_TOP 1" : "#define s_MSB_TOP 0"),
+    EXPECT_NE(subset.header.find(msbTop ? "#define s_LAYOUT FONTREL_PAGES_MSB"
+                                        : "#define s_LAYOUT FONTREL_PAGES"),
               std::string::npos);
     for (std::size_t i = 0; i < codes.size(); ++i) {
       const long width = starts[i + 1] - starts[i];
@@ -166,12 +168,19 @@ TEST(CliSubset, HeadersCompileForTheAtmega328pTwoInOneProgram) {
   std::string command =
       std::string(FONTREL_AVR_GCC) + " -mmcu=atmega328p -Os -std=c99 -Wall -Werror -I" +
       FONTREL_FIRMWARE_SOURCE_DIR + " -I" + folder.Path() + " " + folder / "program.c";
-  for (const char *source : {"fontrel_decode.c", "fontrel_draw.c", "fontrel_subset.c",
-                             "fontrel_text.c", "fontrel_classic.c"}) {
+  for (const char *source : {"fontrel_decode.c", "fontrel_draw.c", "fontrel_rows.c",
+                             "fontrel_subset.c", "fontrel_text.c", "fontrel_classic.c"}) {
     command += std::string(" ") + FONTREL_FIRMWARE_SOURCE_DIR + "/" + source;
   }
-  command += " -o " + folder / "program.elf" + " 2>" + folder / "errors.txt";
-  EXPECT_EQ(std::system(command.c_str()), 0) << ReadFileBytes(folder / "errors.txt");
+  const std::string output = " -o " + folder / "program.elf" + " 2>" + folder / "errors.txt";
+  EXPECT_EQ(std::system((command + output).c_str()), 0) << ReadFileBytes(folder / "errors.txt");
+  // A library built for another layout refuses the headers.
+  for (const char *layout : {"FONTREL_PAGES_MSB", "FONTREL_ROWS", "FONTREL_ROWS_LSB"}) {
+    EXPECT_NE(std::system((command + " -DFONTREL_LAYOUT=" + layout + output).c_str()), 0) << layout;
+    EXPECT_THAT(ReadFileBytes(folder / "errors.txt"),
+                testing::HasSubstr("size of unnamed array is negative"))
+        << layout;
+  }
   // The header alone, as its own translation unit.
   const std::string alone = std::string(FONTREL_AVR_GCC) +
                             " -mmcu=atmega328p -Wall -Werror -x c -c " + folder / "one.h" + " -o " +

@@ -12,7 +12,7 @@ namespace {
 
 const BdfGlyph &Kanji() {
   // 亜 has ink in every outer row and column of its cell but the first and last.
-  for (const BdfGlyph &glyph : ShinonomeGlyphs("shnmk12")) {
+  for (const BdfGlyph &glyph : FontGlyphs("shnmk12")) {
     if (glyph.code == 0x3021) {
       return glyph;
     }
@@ -57,7 +57,7 @@ TEST_P(ClippingTest, EveryPositionAroundThePanel) {
 
 INSTANTIATE_TEST_SUITE_P(Panels, ClippingTest,
                          testing::Values(PanelSize{128, 64}, PanelSize{13, 16}, PanelSize{5, 8},
-                                         PanelSize{1, 24}),
+                                         PanelSize{1, 24}, PanelSize{13, 13}),
                          [](const testing::TestParamInfo<PanelSize> &info) {
                            return std::to_string(info.param.width) + "x" +
                                   std::to_string(info.param.height);
