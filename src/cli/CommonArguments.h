@@ -1,6 +1,7 @@
 #pragma once
 
 #include "font/BdfGlyphReader.h"
+#include "subset/PanelLayout.h"
 
 #include <CLI/CLI.hpp>
 
@@ -21,3 +22,6 @@ void AddStrictFlag(CLI::App &command, bool &strict);
 
 // --codes name|encoding: where the glyphs' codes come from (automatic when not given).
 void AddCodesOption(CLI::App &command, CodeReading &codes);
+
+// --layout pages|pages-msb|rows|rows-lsb: the display memory's layout (pages if not given).
+void AddLayoutOption(CLI::App &command, PanelLayout &layout, const char *what);

@@ -27,6 +27,7 @@ struct RenderArguments {
   std::string table;
   std::string display = "128x64";
   std::string at = "0,0";
+  PanelLayout layout = PanelLayout::Pages;
   int scale = kDefaultScale;
   std::string text;
   std::string output;
@@ -155,8 +156,10 @@ int RunRender(const RenderArguments &arguments) {
   } else if (EndsWith(out, ".png")) {
     written = WritePanelPng(panel, arguments.scale, out);
   } else {
+    const std::vector<uint8_t> bytes =
+        PagesInLayout(panel.bytes, panel.width, panel.height, arguments.layout);
     written = WriteOutputFile(out, [&](std::FILE *stream) {
-      std::fwrite(panel.bytes.data(), 1, panel.bytes.size(), stream);
+      std::fwrite(bytes.data(), 1, bytes.size(), stream);
       return true;
     });
   }
@@ -207,6 +210,7 @@ std::function<int()> DefineRender(CLI::App &command) {
                   "a negative X")
       ->type_name("X,Y")
       ->check(CLI::Validator(CheckPosition, "", "position"));
+  AddLayoutOption(command, arguments->layout, "the layout of OUT.bin");
   command
       .add_option("--scale", arguments->scale,
                   "pixels of the PNG per panel pixel, 1 to 16 (4 if not given)")
@@ -217,7 +221,8 @@ std::function<int()> DefineRender(CLI::App &command) {
       ->check(CLI::Validator(CheckText, "", "text"));
   command
       .add_option("OUT", arguments->output,
-                  "OUT.png, a picture; OUT.bin, the page buffer; -, the panel as text")
+                  "OUT.png, a picture; OUT.bin, the display memory in --layout; -, the panel as "
+                  "text")
       ->required()
       ->check(CLI::Validator(CheckOutput, "", "output"));
   return [arguments] { return RunRender(*arguments); };
