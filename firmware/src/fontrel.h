@@ -93,8 +93,8 @@ void fontrel_missing_glyph(fontrel_glyph *glyph, uint8_t size);
    count + 1 column starts (glyph i is columns starts[i] to starts[i + 1] - 1; in rows, where each
    glyph's rows begin on a byte, from starts[i] rounded up to a multiple of 8), and the glyph
    bytes, in the panel's layout, in arrays of FONTREL_SUBSET_CHUNK glyphs each (chunks[i / 256]
-   holds glyph i, from the column starts[i & ~255]). `step`, the largest power of two not above count (0 for none), is
-   the lookup's first step. Make one with FONTREL_SUBSET(NAME). */
+   holds glyph i, from the column starts[i & ~255]). `step`, the largest power of two not above
+   count (0 for none), is the lookup's first step. Make one with FONTREL_SUBSET(NAME). */
 #define FONTREL_SUBSET_CHUNK 256u
 typedef struct {
   const uint16_t *codes;
@@ -130,8 +130,7 @@ typedef struct {
 #define FONTREL_SUBSET(NAME)                                                                       \
   {                                                                                                \
     NAME##_codes, NAME##_starts, NAME##_chunks,                                                    \
-        (uint16_t)(NAME##_COUNT +                                                                  \
-                   0 * sizeof(char[NAME##_LAYOUT == FONTREL_LAYOUT ? 1 : -1])),                    \
+        (uint16_t)(NAME##_COUNT + 0 * sizeof(char[NAME##_LAYOUT == FONTREL_LAYOUT ? 1 : -1])),     \
         FONTREL_SUBSET_STEP(NAME##_COUNT), NAME##_HEIGHT                                           \
   }
 
@@ -171,6 +170,31 @@ int16_t fontrel_classic_draw_utf8(const fontrel_panel *panel, const fontrel_clas
 int16_t fontrel_classic_draw_sjis(const fontrel_panel *panel, const fontrel_classic *font,
                                   int16_t x, int16_t y, const char *text, uint16_t length,
                                   uint8_t mode);
+
+/* Pixel runs, for drawing through a graphics library's own line calls: each horizontal run of a
+   glyph's ink within the rectangle `left` <= x < `right`, `top` <= y < `bottom` is handed to
+   `run` as its leftmost pixel and its length, row by row from the top, left to right. The glyphs
+   are those of the library's layout; no panel memory is touched. */
+typedef void (*fontrel_run_fn)(void *context, int16_t x, int16_t y, uint8_t length);
+typedef struct {
+  fontrel_run_fn run;
+  void *context;
+  int16_t left;
+  int16_t top;
+  int16_t right;
+  int16_t bottom;
+} fontrel_runs;
+
+/* The runs of one glyph with its cell's top-left pixel at (x, y); returns its advance. */
+uint8_t fontrel_glyph_runs(const fontrel_runs *runs, int16_t x, int16_t y,
+                           const fontrel_glyph *glyph);
+/* The runs of text, laid out as the drawing calls lay it out; they return the same x. */
+int16_t fontrel_subset_runs_utf8(const fontrel_runs *runs, const fontrel_subset *font, int16_t x,
+                                 int16_t y, const char *text, uint16_t length);
+int16_t fontrel_classic_runs_utf8(const fontrel_runs *runs, const fontrel_classic *font, int16_t x,
+                                  int16_t y, const char *text, uint16_t length);
+int16_t fontrel_classic_runs_sjis(const fontrel_runs *runs, const fontrel_classic *font, int16_t x,
+                                  int16_t y, const char *text, uint16_t length);
 
 #ifdef __cplusplus
 }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -171,9 +172,11 @@ TEST(CliSubset, HeadersCompileForTheAtmega328pTwoInOneProgramInTheirLayout) {
   std::string command =
       std::string(FONTREL_AVR_GCC) + " -mmcu=atmega328p -Os -std=c99 -Wall -Werror -I" +
       FONTREL_FIRMWARE_SOURCE_DIR + " -I" + folder.Path() + " " + folder / "program.c";
-  for (const char *source : {"fontrel_decode.c", "fontrel_draw.c", "fontrel_rows.c",
-                             "fontrel_subset.c", "fontrel_text.c", "fontrel_classic.c"}) {
-    command += std::string(" ") + FONTREL_FIRMWARE_SOURCE_DIR + "/" + source;
+  // Every source of the library, as the Arduino IDE compiles them.
+  for (const auto &entry : std::filesystem::directory_iterator(FONTREL_FIRMWARE_SOURCE_DIR)) {
+    if (entry.path().extension() == ".c") {
+      command += " " + entry.path().string();
+    }
   }
   const std::string output = " -o " + folder / "program.elf" + " 2>" + folder / "errors.txt";
   for (std::size_t i = 0; i < std::size(layouts); ++i) {

@@ -113,14 +113,7 @@ TEST(Clipping, PositionsFarOutsideAndEmptyPanelsDrawNothing) {
       {&Kanji()}, [](const BdfGlyph &) { return 1; }, 12);
   fontrel_glyph glyph;
   ASSERT_TRUE(fontrel_subset_find(&subset.Font(), 1, &glyph));
-  for (const auto &[x, y] : {std::pair<int, int>{-32768, -32768},
-                             {32767, 32767},
-                             {-32768, 0},
-                             {0, -32768},
-                             {32767, 0},
-                             {0, 32767},
-                             {-12, 0},
-                             {0, -12}}) {
+  for (const auto &[x, y] : FarPositions()) {
     GuardedPanel panel(128, 64);
     EXPECT_EQ(fontrel_draw_glyph(&panel.Panel(), static_cast<int16_t>(x), static_cast<int16_t>(y),
                                  &glyph, FONTREL_SET),

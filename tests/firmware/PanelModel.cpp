@@ -82,3 +82,10 @@ std::string PanelPicture(const std::vector<uint8_t> &bytes, int width, int heigh
   }
   return text;
 }
+
+const std::vector<std::pair<int, int>> &FarPositions() {
+  static const std::vector<std::pair<int, int>> positions = {
+      {-32768, -32768}, {32767, 32767}, {-32768, 0}, {0, -32768},
+      {32767, 0},       {0, 32767},     {-12, 0},    {0, -12}};
+  return positions;
+}

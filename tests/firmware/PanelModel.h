@@ -7,6 +7,7 @@ extern "C" {
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The panel's layout as the test expects the library to lay it out, written from the layouts'
@@ -56,3 +57,7 @@ private:
 
 // The panel as text, one line per pixel row, '#' lit: shows a failure readably.
 std::string PanelPicture(const std::vector<uint8_t> &bytes, int width, int height);
+
+// Positions at the ends of 16 bits and just off the top-left corner, where a 12-dot glyph shows
+// nothing on a 128x64 panel.
+const std::vector<std::pair<int, int>> &FarPositions();
