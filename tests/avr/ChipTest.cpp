@@ -23,21 +23,49 @@ extern "C" {
 
 namespace {
 
-// The scenes' program at each optimisation level, each run once.
+// The scenes' program at each optimisation level and in each layout (as `render --layout` names
+// it), each run once.
 struct Build {
   const char *name;
-  const char *elf;
+  const char *program; // its ELF's name
+  const char *layout;
 };
 
 void PrintTo(const Build &build, std::ostream *out) { *out << build.name; }
 
 const SimulatedChip &ChipOf(const Build &build) {
   static std::map<std::string, std::unique_ptr<SimulatedChip>> chips;
-  std::unique_ptr<SimulatedChip> &chip = chips[build.elf];
+  std::unique_ptr<SimulatedChip> &chip = chips[build.program];
   if (!chip) {
-    chip = std::make_unique<SimulatedChip>(build.elf);
+    chip = std::make_unique<SimulatedChip>(std::string(FONTREL_AVR_SCENES_DIR) + "/" +
+                                           build.program + ".elf");
   }
   return *chip;
+}
+
+// The scene's 128x64 page buffer (bit 0 on top) in the layout, rearranged pixel by pixel as the
+// layouts are described: pages-msb puts row r of a page in bit 7 - r; rows hold 16 bytes a row,
+// column c in bit 7 - c % 8 (rows-lsb: bit c % 8).
+std::vector<uint8_t> InLayout(const std::vector<uint8_t> &pages, const std::string &layout) {
+  if (layout == "pages") {
+    return pages;
+  }
+  std::vector<uint8_t> bytes(pages.size());
+  for (int y = 0; y < SCENE_HEIGHT; ++y) {
+    for (int x = 0; x < SCENE_WIDTH; ++x) {
+      if (!(pages[static_cast<std::size_t>(y / 8 * SCENE_WIDTH + x)] >> (y % 8) & 1)) {
+        continue;
+      }
+      if (layout == "pages-msb") {
+        bytes[static_cast<std::size_t>(y / 8 * SCENE_WIDTH + x)] |=
+            static_cast<uint8_t>(0x80 >> (y % 8));
+      } else {
+        bytes[static_cast<std::size_t>(y * (SCENE_WIDTH / 8) + x / 8)] |=
+            static_cast<uint8_t>(layout == "rows" ? 0x80 >> (x % 8) : 1 << (x % 8));
+      }
+    }
+  }
+  return bytes;
 }
 
 class OnTheChip : public testing::TestWithParam<Build> {
@@ -61,12 +89,13 @@ std::vector<uint8_t> DrawnOnTheHost(uint8_t scene) {
   return bytes;
 }
 
+// The host draws in pages: in another layout the chip draws the same picture, rearranged.
 TEST_P(OnTheChip, EveryScenePageBufferEqualsTheHosts) {
   ASSERT_EQ(Chip().Error(), "");
   for (uint8_t scene = 0; scene < SCENE_COUNT; ++scene) {
     const std::vector<uint8_t> chip = Chip().SceneAt(scene).bytes;
     ASSERT_EQ(chip.size(), std::size_t{SCENE_BYTES}) << "scene " << int(scene);
-    EXPECT_EQ(chip, DrawnOnTheHost(scene)) << "scene " << int(scene);
+    EXPECT_EQ(chip, InLayout(DrawnOnTheHost(scene), GetParam().layout)) << "scene " << int(scene);
   }
 }
 
@@ -113,7 +142,8 @@ TEST_P(OnTheChip, TheTextScenesEqualRenders) {
     std::vector<std::string> arguments = {"render"};
     arguments.insert(arguments.end(), c.fontArguments.begin(), c.fontArguments.end());
     // The snowman ends each text, as on the chip.
-    arguments.insert(arguments.end(), {"--at=" + std::to_string(c.x) + "," + std::to_string(c.y),
+    arguments.insert(arguments.end(), {"--layout", GetParam().layout,
+                                       "--at=" + std::to_string(c.x) + "," + std::to_string(c.y),
                                        c.text + std::string(scene_snowman, sizeof scene_snowman),
                                        folder / "panel.bin"});
     const CliResult render = RunCli(arguments, folder.Path());
@@ -137,8 +167,11 @@ TEST_P(OnTheChip, TheTextScenesEqualRenders) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, OnTheChip,
-                         testing::Values(Build{"Os", FONTREL_AVR_SCENES_ELF},
-                                         Build{"O0", FONTREL_AVR_SCENES_O0_ELF}),
+                         testing::Values(Build{"Os", "scenes", "pages"},
+                                         Build{"O0", "scenes-O0", "pages"},
+                                         Build{"pages_msb", "scenes-pages-msb", "pages-msb"},
+                                         Build{"rows", "scenes-rows", "rows"},
+                                         Build{"rows_lsb", "scenes-rows-lsb", "rows-lsb"}),
                          [](const testing::TestParamInfo<Build> &info) { return info.param.name; });
 
 TEST(OnTheAttiny85, EveryScenePageBufferEqualsTheHostsAndNothingOutsideIt) {
