@@ -1,5 +1,6 @@
 /* The test program: each scene between its markers (see SimulatedChip.h). Built with
-   TINY_SCENES defined, the ATtiny85's scenes on its small panel. */
+   TINY_SCENES defined, the ATtiny85's scenes on its small panel; with BENCH_SCENES, the
+   benchmark's. */
 #include "Scenes.h"
 #ifdef TINY_SCENES
 #include "TinyScenes.h"
@@ -7,6 +8,12 @@
 #define PROGRAM_COUNT TINY_COUNT
 #define program_prepare tiny_prepare
 #define program_draw tiny_draw
+#elif defined(BENCH_SCENES)
+#include "BenchScenes.h"
+#define PROGRAM_BYTES SCENE_BYTES
+#define PROGRAM_COUNT BENCH_COUNT
+#define program_prepare bench_prepare
+#define program_draw bench_draw
 #else
 #define PROGRAM_BYTES SCENE_BYTES
 #define PROGRAM_COUNT SCENE_COUNT

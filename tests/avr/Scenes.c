@@ -50,9 +50,7 @@ void scene_prepare(uint8_t scene, uint8_t *buffer) {
       scene == SCENE_SUBSET_CLIPPED || scene == SCENE_CLASSIC_CLIPPED || scene == SCENE_TALL_CLEARED
           ? 0xFF
           : 0x00;
-  uint16_t i;
-  for (i = 0; i < SCENE_BYTES; ++i)
-    buffer[i] = paper;
+  scene_fill(buffer, SCENE_BYTES, paper);
 }
 
 void scene_draw(uint8_t scene, uint8_t *buffer) {

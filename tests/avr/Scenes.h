@@ -54,6 +54,12 @@ extern const char scene_snowman[3];
 #define SCENE_TALL_Y (-9)
 extern const char scene_tall_text[];
 
+/* Every byte of a panel set to `paper`: each program's start of a scene. */
+static inline void scene_fill(uint8_t *buffer, uint16_t bytes, uint8_t paper) {
+  for (; bytes; --bytes)
+    *buffer++ = paper;
+}
+
 /* The panel as the scene starts from it (outside the measured time). */
 void scene_prepare(uint8_t scene, uint8_t *buffer);
 void scene_draw(uint8_t scene, uint8_t *buffer);

@@ -1,5 +1,7 @@
 #include "TinyScenes.h"
 
+#include "Scenes.h"
+
 #include "fontrel.h"
 #include "tiny_subset.h"
 
@@ -13,9 +15,7 @@ static const char right[] = "右端";
 
 void tiny_prepare(uint8_t scene, uint8_t *buffer) {
   const uint8_t paper = scene == TINY_CLIPPED ? 0xFF : 0x00;
-  uint16_t i;
-  for (i = 0; i < TINY_BYTES; ++i)
-    buffer[i] = paper;
+  scene_fill(buffer, TINY_BYTES, paper);
 }
 
 void tiny_draw(uint8_t scene, uint8_t *buffer) {

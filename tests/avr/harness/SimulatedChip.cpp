@@ -6,6 +6,7 @@ extern "C" {
 #include <simavr/sim_io.h>
 }
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -29,9 +30,16 @@ struct Run {
   int bufferBytes = 0;
   std::vector<SimulatedChip::Scene> *scenes = nullptr;
   std::vector<uint64_t> started;
-  // The scene between its markers, or none.
+  // The scene between its markers, or none, and the stack pointer at its start.
   SimulatedChip::Scene *current = nullptr;
+  // The measured functions' addresses, and the stack pointer before the scene's first call of
+  // one (0 before it).
+  std::vector<uint32_t> measured;
+  int callStack = 0;
 };
+
+// The stack pointer, SPH:SPL at data addresses 0x5E and 0x5D.
+int StackPointer(const avr_t *avr) { return avr->data[0x5D] | avr->data[0x5E] << 8; }
 
 // The data address the instruction at the program counter stores to, or -1 when it stores
 // nothing there (push and call left out: the stack is far from the page buffer).
@@ -69,7 +77,17 @@ long StoreAddress(const avr_t *avr) {
   return -1;
 }
 
-void WatchStore(Run &run) {
+// Each instruction of a scene: where it stores, and how deep the stack goes.
+void WatchStep(Run &run) {
+  const int stack = StackPointer(run.avr);
+  if (!run.callStack &&
+      std::find(run.measured.begin(), run.measured.end(), run.avr->pc) != run.measured.end()) {
+    // The call has pushed its return address, two bytes.
+    run.callStack = stack + 2;
+  }
+  if (run.callStack) {
+    run.current->callStackBytes = std::max(run.current->callStackBytes, run.callStack - stack);
+  }
   const long offset = StoreAddress(run.avr) - long{run.bufferAddress};
   if ((offset < 0 && offset >= -SCENE_GUARD_BYTES) ||
       (offset >= run.bufferBytes && offset < run.bufferBytes + SCENE_GUARD_BYTES)) {
@@ -91,6 +109,7 @@ void OnMarker(avr_t *avr, avr_io_addr_t, uint8_t value, void *param) {
   if (!(value & kEndMarker)) {
     run.started[scene] = avr->cycle;
     run.current = &measured;
+    run.callStack = 0;
     return;
   }
   run.current = nullptr;
@@ -128,7 +147,8 @@ void DeleteCore(avr_t *avr) {
 
 } // namespace
 
-SimulatedChip::SimulatedChip(const std::string &elfPath, const Part &part) {
+SimulatedChip::SimulatedChip(const std::string &elfPath, const Part &part,
+                             const std::vector<std::string> &measured) {
   FirmwareImage image;
   elf_firmware_t &firmware = image.firmware;
   if (elf_read_firmware(elfPath.c_str(), &firmware) != 0) {
@@ -140,6 +160,9 @@ SimulatedChip::SimulatedChip(const std::string &elfPath, const Part &part) {
   run.bufferBytes = part.bufferBytes;
   bool found = false;
   for (uint32_t i = 0; i < firmware.symbolcount; ++i) {
+    if (std::find(measured.begin(), measured.end(), firmware.symbol[i]->symbol) != measured.end()) {
+      run.measured.push_back(firmware.symbol[i]->addr);
+    }
     if (std::strcmp(firmware.symbol[i]->symbol, "page_buffer") == 0) {
       found = true;
       // The linker places RAM at 0x800000 in its single address space.
@@ -165,7 +188,7 @@ SimulatedChip::SimulatedChip(const std::string &elfPath, const Part &part) {
   while (state != cpu_Done && state != cpu_Crashed && avr->cycle < kCycleLimit) {
     // One instruction a call.
     if (run.current) {
-      WatchStore(run);
+      WatchStep(run);
     }
     state = avr_run(avr.get());
   }

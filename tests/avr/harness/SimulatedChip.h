@@ -23,6 +23,9 @@ public:
     // What the scene's stores wrote outside the page buffer within the guard bytes: offsets from
     // the page buffer's first byte, in the order written.
     std::vector<int> strayWrites;
+    // The most stack the scene's calls of the library took: the stack pointer before the first
+    // call of a function the harness was given less its lowest after (0 without such a call).
+    int callStackBytes = 0;
   };
 
   // The chip a program is built for, and the size of its page buffer.
@@ -34,7 +37,10 @@ public:
   static constexpr Part kAtmega328p = {"atmega328p", 0x3E, SCENE_BYTES};
 
   // Runs the ELF to its end; Error() says why when it does not get there.
-  explicit SimulatedChip(const std::string &elfPath, const Part &part = kAtmega328p);
+  // The stack is measured from the first call, in each scene, of one of the `measured`
+  // functions.
+  explicit SimulatedChip(const std::string &elfPath, const Part &part = kAtmega328p,
+                         const std::vector<std::string> &measured = {});
 
   const std::string &Error() const { return error_; }
   // The scene measured with marker n; empty when the program never marked it.
