@@ -4,35 +4,86 @@
 
 #if FONTREL_IN_ROWS
 
-static uint8_t glyph_byte(const uint8_t *at, uint8_t in_program_memory) {
-  return in_program_memory ? FONTREL_PGM_BYTE(at) : *at;
-}
+#if defined(__GNUC__)
+#define FONTREL_NOINLINE __attribute__((noinline))
+#else
+#define FONTREL_NOINLINE
+#endif
+
+/* How a glyph's rows are drawn, the same for each row: the factor that moves a byte right, the
+   panel's bytes a row touches (`count`), whether the glyph has a byte of its own for the last
+   of them, the mask of that one's columns, whether the glyph's row starts with a byte left of
+   the panel (whose right part comes onto it), and the strides of the glyph and the panel. */
+typedef struct {
+  fontrel_row_factor factor;
+  uint16_t panel_stride;
+  uint8_t rows;
+  uint8_t count;
+  uint8_t last_is_whole;
+  uint8_t last_mask;
+  uint8_t from_left;
+  uint8_t stride;
+} row_job;
+
+/* All rows, from flash or RAM, lit or darkened: one loop for each, as for pages, so that no test
+   runs for each byte. `source` is the glyph's first byte drawn in its first row drawn. */
+#define FONTREL_ROWS_LOOP(name, LOAD_AT, PUT)                                                      \
+  FONTREL_NOINLINE static void name(uint8_t *row, const uint8_t *source, const row_job *job) {     \
+    const fontrel_row_factor factor = job->factor;                                                 \
+    const uint8_t between = (uint8_t)(job->count - 1u);                                            \
+    const uint8_t from_left = job->from_left;                                                      \
+    const uint8_t last_is_whole = job->last_is_whole;                                              \
+    const uint8_t last_mask = job->last_mask;                                                      \
+    uint8_t rows = job->rows;                                                                      \
+    do {                                                                                           \
+      const uint8_t *at = source;                                                                  \
+      uint8_t *to = row;                                                                           \
+      uint8_t carry =                                                                              \
+          from_left ? FONTREL_NEXT_PART(FONTREL_ROW_PRODUCT(LOAD_AT(at - 1), factor)) : 0;         \
+      uint8_t n;                                                                                   \
+      uint8_t last;                                                                                \
+      for (n = between; n; --n) {                                                                  \
+        const uint16_t product = FONTREL_ROW_PRODUCT(LOAD_AT(at), factor);                         \
+        ++at;                                                                                      \
+        *to = (uint8_t)(*to PUT(uint8_t)(FONTREL_THIS_PART(product) | carry));                     \
+        ++to;                                                                                      \
+        carry = FONTREL_NEXT_PART(product);                                                        \
+      }                                                                                            \
+      last = last_is_whole                                                                         \
+                 ? (uint8_t)(FONTREL_THIS_PART(FONTREL_ROW_PRODUCT(LOAD_AT(at), factor)) | carry)  \
+                 : carry;                                                                          \
+      *to = (uint8_t)(*to PUT(uint8_t)(last & last_mask));                                         \
+      source += job->stride;                                                                       \
+      row += job->panel_stride;                                                                    \
+    } while (--rows);                                                                              \
+  }
+#define FONTREL_FROM_PROGRAM(at) FONTREL_PGM_BYTE(at)
+#define FONTREL_FROM_RAM(at) (*(at))
+#define FONTREL_SET_INK |
+#define FONTREL_CLEAR_INK &~
+FONTREL_ROWS_LOOP(set_from_program, FONTREL_FROM_PROGRAM, FONTREL_SET_INK)
+FONTREL_ROWS_LOOP(clear_from_program, FONTREL_FROM_PROGRAM, FONTREL_CLEAR_INK)
+FONTREL_ROWS_LOOP(set_from_ram, FONTREL_FROM_RAM, FONTREL_SET_INK)
+FONTREL_ROWS_LOOP(clear_from_ram, FONTREL_FROM_RAM, FONTREL_CLEAR_INK)
 
 uint8_t fontrel_draw_glyph(const fontrel_panel *panel, int16_t x, int16_t y,
                            const fontrel_glyph *glyph, uint8_t mode) {
   const uint8_t width = glyph->width;
-  const uint8_t stride = (uint8_t)((width + 7u) >> 3);
   const uint8_t shift = (uint8_t)x & 7u;
-  const uint8_t in_program_memory = glyph->in_program_memory;
   uint8_t height = glyph->height;
-  uint16_t panel_stride;
-  /* The glyph's first and last rows on the panel, its first byte there, the panel's bytes it
-     touches in a row, the mask of the last one's columns, and the glyph's byte for the first. */
+  row_job job;
+  /* The glyph's first row on the panel, the end of its rows there, and the panel's columns it
+     covers; its first byte drawn in a row. */
   uint8_t first_row = 0;
   uint8_t end_row;
   int16_t first_column = x;
   int16_t end_column;
-  uint8_t count;
-  uint8_t last_mask;
   uint8_t first_byte;
-  const uint8_t *source;
-  uint8_t *row;
 
   if (height > FONTREL_MAX_HEIGHT)
     height = FONTREL_MAX_HEIGHT;
-  if (height == 0 || width == 0 || panel->width <= 0 || panel->height <= 0 ||
-      x >= panel->width || y >= panel->height || x <= -(int16_t)width ||
-      y <= -(int16_t)height)
+  if (height == 0 || width == 0 || panel->width <= 0 || panel->height <= 0 || x >= panel->width ||
+      y >= panel->height || x <= -(int16_t)width || y <= -(int16_t)height)
     return width;
   /* Compared so that nothing overflows 16 bits: the panel's size less the glyph's cannot. */
   if (y < 0)
@@ -41,25 +92,24 @@ uint8_t fontrel_draw_glyph(const fontrel_panel *panel, int16_t x, int16_t y,
   if (x < 0)
     first_column = 0;
   end_column = panel->width - width < x ? panel->width : (int16_t)(x + width);
-  count = (uint8_t)(((end_column - 1) >> 3) - (first_column >> 3) + 1);
-  last_mask = FONTREL_COLUMNS_TO((uint8_t)(end_column - 1) & 7u);
+  job.factor = FONTREL_ROW_FACTOR(shift);
+  job.panel_stride = (uint16_t)(((uint16_t)panel->width + 7u) >> 3);
+  job.rows = (uint8_t)(end_row - first_row);
+  job.count = (uint8_t)(((end_column - 1) >> 3) - (first_column >> 3) + 1);
+  job.last_mask = FONTREL_COLUMNS_TO((uint8_t)(end_column - 1) & 7u);
+  job.stride = (uint8_t)((width + 7u) >> 3);
   /* Left of the panel, whole glyph bytes are skipped: x is -(8 * first_byte) + shift. */
   first_byte = x < 0 ? (uint8_t)((uint16_t)(shift - x) >> 3) : 0;
-  panel_stride = (uint16_t)(((uint16_t)panel->width + 7u) >> 3);
-  source = glyph->bits + (uint16_t)first_row * stride + first_byte;
-  row = panel->bytes + (uint16_t)(y + first_row) * panel_stride + (uint16_t)(first_column >> 3);
-  for (; first_row < end_row; ++first_row, source += stride, row += panel_stride) {
-    uint8_t before = first_byte ? glyph_byte(source - 1, in_program_memory) : 0;
-    uint8_t i;
-    for (i = 0; i < count; ++i) {
-      const uint8_t byte =
-          (uint8_t)(first_byte + i) < stride ? glyph_byte(source + i, in_program_memory) : 0;
-      uint8_t ink = FONTREL_SHIFTED(before, byte, shift);
-      if (i == (uint8_t)(count - 1))
-        ink &= last_mask;
-      row[i] = mode == FONTREL_CLEAR ? (uint8_t)(row[i] & ~ink) : (uint8_t)(row[i] | ink);
-      before = byte;
-    }
+  job.from_left = first_byte != 0;
+  job.last_is_whole = (uint8_t)(first_byte + job.count) <= job.stride;
+  {
+    const uint8_t *source = glyph->bits + (uint16_t)first_row * job.stride + first_byte;
+    uint8_t *row =
+        panel->bytes + (uint16_t)(y + first_row) * job.panel_stride + (uint16_t)(first_column >> 3);
+    if (glyph->in_program_memory)
+      (mode == FONTREL_CLEAR ? clear_from_program : set_from_program)(row, source, &job);
+    else
+      (mode == FONTREL_CLEAR ? clear_from_ram : set_from_ram)(row, source, &job);
   }
   return width;
 }
