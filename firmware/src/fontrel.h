@@ -81,6 +81,9 @@ uint16_t fontrel_utf8_next(const char **text, const char *end);
 /* Shift_JIS: a single byte gives its value, a double-byte character lead << 8 | trail; a lead
    byte without a valid trail byte gives FONTREL_REPLACEMENT. */
 uint16_t fontrel_sjis_next(const char **text, const char *end);
+/* The same from text in program memory. */
+uint16_t fontrel_utf8_next_P(const char **text, const char *end);
+uint16_t fontrel_sjis_next_P(const char **text, const char *end);
 
 /* Draws the glyph with its cell's top-left pixel at (x, y), clipped to the panel. FONTREL_SET
    lights the glyph's ink, FONTREL_CLEAR darkens it. Returns the advance (the glyph's width). */
@@ -141,6 +144,12 @@ uint8_t fontrel_subset_find(const fontrel_subset *font, uint16_t code, fontrel_g
 int16_t fontrel_subset_draw_utf8(const fontrel_panel *panel, const fontrel_subset *font, int16_t x,
                                  int16_t y, const char *text, uint16_t length, uint8_t mode);
 
+/* The same with the text in program memory (PROGMEM, or F() cast to const char *), `length`
+   bytes of it (strlen_P), with the same guarantees: nothing is read at or past its end. */
+int16_t fontrel_subset_draw_utf8_P(const fontrel_panel *panel, const fontrel_subset *font,
+                                   int16_t x, int16_t y, const char *text, uint16_t length,
+                                   uint8_t mode);
+
 /* Reads `length` bytes at `offset` of external storage into `buffer`; returns 0 on failure. */
 typedef uint8_t (*fontrel_read_fn)(void *context, uint32_t offset, uint8_t *buffer, uint8_t length);
 
@@ -170,6 +179,13 @@ int16_t fontrel_classic_draw_utf8(const fontrel_panel *panel, const fontrel_clas
 int16_t fontrel_classic_draw_sjis(const fontrel_panel *panel, const fontrel_classic *font,
                                   int16_t x, int16_t y, const char *text, uint16_t length,
                                   uint8_t mode);
+/* The same with the text in program memory. */
+int16_t fontrel_classic_draw_utf8_P(const fontrel_panel *panel, const fontrel_classic *font,
+                                    int16_t x, int16_t y, const char *text, uint16_t length,
+                                    uint8_t mode);
+int16_t fontrel_classic_draw_sjis_P(const fontrel_panel *panel, const fontrel_classic *font,
+                                    int16_t x, int16_t y, const char *text, uint16_t length,
+                                    uint8_t mode);
 
 /* Pixel runs, for drawing through a graphics library's own line calls: each horizontal run of a
    glyph's ink within the rectangle `left` <= x < `right`, `top` <= y < `bottom` is handed to
@@ -195,6 +211,9 @@ int16_t fontrel_classic_runs_utf8(const fontrel_runs *runs, const fontrel_classi
                                   int16_t y, const char *text, uint16_t length);
 int16_t fontrel_classic_runs_sjis(const fontrel_runs *runs, const fontrel_classic *font, int16_t x,
                                   int16_t y, const char *text, uint16_t length);
+/* The subset's runs of text in program memory. */
+int16_t fontrel_subset_runs_utf8_P(const fontrel_runs *runs, const fontrel_subset *font, int16_t x,
+                                   int16_t y, const char *text, uint16_t length);
 
 #ifdef __cplusplus
 }

@@ -68,56 +68,77 @@ static uint8_t put_as_runs(const void *runs, int16_t x, int16_t y, const fontrel
   return fontrel_glyph_runs((const fontrel_runs *)runs, x, y, glyph);
 }
 
+/* A string's source and target put together: one way for each kind of font. */
+static int16_t subset_text(next_fn next, put_fn put, const void *target, const fontrel_subset *font,
+                           int16_t x, int16_t y, const char *text, uint16_t length, uint8_t mode) {
+  const text_source source = {next, find_in_subset, font, font->height, put, target, mode};
+  return draw_text(x, y, text, length, &source);
+}
+
+static int16_t classic_text(next_fn next, find_fn find, put_fn put, const void *target,
+                            const fontrel_classic *font, int16_t x, int16_t y, const char *text,
+                            uint16_t length, uint8_t mode) {
+  const text_source source = {next, find, font, FONTREL_CLASSIC_HEIGHT, put, target, mode};
+  return draw_text(x, y, text, length, &source);
+}
+
 int16_t fontrel_subset_draw_utf8(const fontrel_panel *panel, const fontrel_subset *font, int16_t x,
                                  int16_t y, const char *text, uint16_t length, uint8_t mode) {
-  const text_source source = {fontrel_utf8_next, find_in_subset, font, font->height,
-                              put_on_panel,      panel,          mode};
-  return draw_text(x, y, text, length, &source);
+  return subset_text(fontrel_utf8_next, put_on_panel, panel, font, x, y, text, length, mode);
+}
+
+int16_t fontrel_subset_draw_utf8_P(const fontrel_panel *panel, const fontrel_subset *font,
+                                   int16_t x, int16_t y, const char *text, uint16_t length,
+                                   uint8_t mode) {
+  return subset_text(fontrel_utf8_next_P, put_on_panel, panel, font, x, y, text, length, mode);
+}
+
+int16_t fontrel_subset_runs_utf8(const fontrel_runs *runs, const fontrel_subset *font, int16_t x,
+                                 int16_t y, const char *text, uint16_t length) {
+  return subset_text(fontrel_utf8_next, put_as_runs, runs, font, x, y, text, length, 0);
+}
+
+int16_t fontrel_subset_runs_utf8_P(const fontrel_runs *runs, const fontrel_subset *font, int16_t x,
+                                   int16_t y, const char *text, uint16_t length) {
+  return subset_text(fontrel_utf8_next_P, put_as_runs, runs, font, x, y, text, length, 0);
 }
 
 int16_t fontrel_classic_draw_utf8(const fontrel_panel *panel, const fontrel_classic *font,
                                   int16_t x, int16_t y, const char *text, uint16_t length,
                                   uint8_t mode) {
-  const text_source source = {fontrel_utf8_next,
-                              find_classic_unicode,
-                              font,
-                              FONTREL_CLASSIC_HEIGHT,
-                              put_on_panel,
-                              panel,
-                              mode};
-  return draw_text(x, y, text, length, &source);
+  return classic_text(fontrel_utf8_next, find_classic_unicode, put_on_panel, panel, font, x, y,
+                      text, length, mode);
 }
 
 int16_t fontrel_classic_draw_sjis(const fontrel_panel *panel, const fontrel_classic *font,
                                   int16_t x, int16_t y, const char *text, uint16_t length,
                                   uint8_t mode) {
-  const text_source source = {fontrel_sjis_next,
-                              find_classic_sjis,
-                              font,
-                              FONTREL_CLASSIC_HEIGHT,
-                              put_on_panel,
-                              panel,
-                              mode};
-  return draw_text(x, y, text, length, &source);
+  return classic_text(fontrel_sjis_next, find_classic_sjis, put_on_panel, panel, font, x, y, text,
+                      length, mode);
 }
 
-int16_t fontrel_subset_runs_utf8(const fontrel_runs *runs, const fontrel_subset *font, int16_t x,
-                                 int16_t y, const char *text, uint16_t length) {
-  const text_source source = {fontrel_utf8_next, find_in_subset, font, font->height,
-                              put_as_runs,       runs,           0};
-  return draw_text(x, y, text, length, &source);
+int16_t fontrel_classic_draw_utf8_P(const fontrel_panel *panel, const fontrel_classic *font,
+                                    int16_t x, int16_t y, const char *text, uint16_t length,
+                                    uint8_t mode) {
+  return classic_text(fontrel_utf8_next_P, find_classic_unicode, put_on_panel, panel, font, x, y,
+                      text, length, mode);
+}
+
+int16_t fontrel_classic_draw_sjis_P(const fontrel_panel *panel, const fontrel_classic *font,
+                                    int16_t x, int16_t y, const char *text, uint16_t length,
+                                    uint8_t mode) {
+  return classic_text(fontrel_sjis_next_P, find_classic_sjis, put_on_panel, panel, font, x, y, text,
+                      length, mode);
 }
 
 int16_t fontrel_classic_runs_utf8(const fontrel_runs *runs, const fontrel_classic *font, int16_t x,
                                   int16_t y, const char *text, uint16_t length) {
-  const text_source source = {
-      fontrel_utf8_next, find_classic_unicode, font, FONTREL_CLASSIC_HEIGHT, put_as_runs, runs, 0};
-  return draw_text(x, y, text, length, &source);
+  return classic_text(fontrel_utf8_next, find_classic_unicode, put_as_runs, runs, font, x, y, text,
+                      length, 0);
 }
 
 int16_t fontrel_classic_runs_sjis(const fontrel_runs *runs, const fontrel_classic *font, int16_t x,
                                   int16_t y, const char *text, uint16_t length) {
-  const text_source source = {
-      fontrel_sjis_next, find_classic_sjis, font, FONTREL_CLASSIC_HEIGHT, put_as_runs, runs, 0};
-  return draw_text(x, y, text, length, &source);
+  return classic_text(fontrel_sjis_next, find_classic_sjis, put_as_runs, runs, font, x, y, text,
+                      length, 0);
 }

@@ -40,6 +40,8 @@ enum {
   SCENE_TALL_LIT,        /* 24-dot glyphs and the box at aligned and unaligned y, whole and clipped
                             at every edge */
   SCENE_TALL_CLEARED,    /* the same darkened on a lit panel */
+  SCENE_PROGRAM_TEXT,    /* SCENE_SUBSET_TEXT's text read from program memory, the same picture;
+                            Shift_JIS from program memory, darkened */
   SCENE_COUNT
 };
 
