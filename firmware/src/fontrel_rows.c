@@ -27,13 +27,15 @@ typedef struct {
 
 /* All rows, from flash or RAM, lit or darkened: one loop for each, as for pages, so that no test
    runs for each byte. `source` is the glyph's first byte drawn in its first row drawn. */
-#define FONTREL_ROWS_LOOP(name, LOAD_AT, PUT)                                                      \
+#define FONTREL_ROWS_LOOP(name, LOAD_AT, LOAD_NEXT, PUT)                                           \
   FONTREL_NOINLINE static void name(uint8_t *row, const uint8_t *source, const row_job *job) {     \
     const fontrel_row_factor factor = job->factor;                                                 \
     const uint8_t between = (uint8_t)(job->count - 1u);                                            \
     const uint8_t from_left = job->from_left;                                                      \
     const uint8_t last_is_whole = job->last_is_whole;                                              \
     const uint8_t last_mask = job->last_mask;                                                      \
+    const uint8_t stride = job->stride;                                                            \
+    const uint16_t panel_stride = job->panel_stride;                                               \
     uint8_t rows = job->rows;                                                                      \
     do {                                                                                           \
       const uint8_t *at = source;                                                                  \
@@ -43,8 +45,7 @@ typedef struct {
       uint8_t n;                                                                                   \
       uint8_t last;                                                                                \
       for (n = between; n; --n) {                                                                  \
-        const uint16_t product = FONTREL_ROW_PRODUCT(LOAD_AT(at), factor);                         \
-        ++at;                                                                                      \
+        const uint16_t product = FONTREL_ROW_PRODUCT(LOAD_NEXT(at), factor);                       \
         *to = (uint8_t)(*to PUT(uint8_t)(FONTREL_THIS_PART(product) | carry));                     \
         ++to;                                                                                      \
         carry = FONTREL_NEXT_PART(product);                                                        \
@@ -53,18 +54,29 @@ typedef struct {
                  ? (uint8_t)(FONTREL_THIS_PART(FONTREL_ROW_PRODUCT(LOAD_AT(at), factor)) | carry)  \
                  : carry;                                                                          \
       *to = (uint8_t)(*to PUT(uint8_t)(last & last_mask));                                         \
-      source += job->stride;                                                                       \
-      row += job->panel_stride;                                                                    \
+      source += stride;                                                                            \
+      row += panel_stride;                                                                         \
     } while (--rows);                                                                              \
   }
 #define FONTREL_FROM_PROGRAM(at) FONTREL_PGM_BYTE(at)
+#define FONTREL_NEXT_FROM_PROGRAM(at) fontrel_pgm_next(&(at))
 #define FONTREL_FROM_RAM(at) (*(at))
+#define FONTREL_NEXT_FROM_RAM(at) (*(at)++)
 #define FONTREL_SET_INK |
 #define FONTREL_CLEAR_INK &~
-FONTREL_ROWS_LOOP(set_from_program, FONTREL_FROM_PROGRAM, FONTREL_SET_INK)
-FONTREL_ROWS_LOOP(clear_from_program, FONTREL_FROM_PROGRAM, FONTREL_CLEAR_INK)
-FONTREL_ROWS_LOOP(set_from_ram, FONTREL_FROM_RAM, FONTREL_SET_INK)
-FONTREL_ROWS_LOOP(clear_from_ram, FONTREL_FROM_RAM, FONTREL_CLEAR_INK)
+FONTREL_ROWS_LOOP(set_from_program, FONTREL_FROM_PROGRAM, FONTREL_NEXT_FROM_PROGRAM,
+                  FONTREL_SET_INK)
+FONTREL_ROWS_LOOP(clear_from_program, FONTREL_FROM_PROGRAM, FONTREL_NEXT_FROM_PROGRAM,
+                  FONTREL_CLEAR_INK)
+FONTREL_ROWS_LOOP(set_from_ram, FONTREL_FROM_RAM, FONTREL_NEXT_FROM_RAM, FONTREL_SET_INK)
+FONTREL_ROWS_LOOP(clear_from_ram, FONTREL_FROM_RAM, FONTREL_NEXT_FROM_RAM, FONTREL_CLEAR_INK)
+
+/* The factor for each offset within a byte, and the mask of a byte's columns up to each: read
+   from a table, since a shift by a variable count is a loop on AVR. */
+#define FONTREL_EIGHT(MACRO)                                                                       \
+  { MACRO(0), MACRO(1), MACRO(2), MACRO(3), MACRO(4), MACRO(5), MACRO(6), MACRO(7) }
+static const fontrel_row_factor FONTREL_PROGMEM factors[8] = FONTREL_EIGHT(FONTREL_ROW_FACTOR);
+static const uint8_t FONTREL_PROGMEM masks[8] = FONTREL_EIGHT(FONTREL_COLUMNS_TO);
 
 uint8_t fontrel_draw_glyph(const fontrel_panel *panel, int16_t x, int16_t y,
                            const fontrel_glyph *glyph, uint8_t mode) {
@@ -92,18 +104,18 @@ uint8_t fontrel_draw_glyph(const fontrel_panel *panel, int16_t x, int16_t y,
   if (x < 0)
     first_column = 0;
   end_column = panel->width - width < x ? panel->width : (int16_t)(x + width);
-  job.factor = FONTREL_ROW_FACTOR(shift);
+  job.factor = FONTREL_PGM_BYTE(factors + shift);
   job.panel_stride = (uint16_t)(((uint16_t)panel->width + 7u) >> 3);
   job.rows = (uint8_t)(end_row - first_row);
   job.count = (uint8_t)(((end_column - 1) >> 3) - (first_column >> 3) + 1);
-  job.last_mask = FONTREL_COLUMNS_TO((uint8_t)(end_column - 1) & 7u);
+  job.last_mask = FONTREL_PGM_BYTE(masks + ((uint8_t)(end_column - 1) & 7u));
   job.stride = (uint8_t)((width + 7u) >> 3);
   /* Left of the panel, whole glyph bytes are skipped: x is -(8 * first_byte) + shift. */
   first_byte = x < 0 ? (uint8_t)((uint16_t)(shift - x) >> 3) : 0;
   job.from_left = first_byte != 0;
   job.last_is_whole = (uint8_t)(first_byte + job.count) <= job.stride;
   {
-    const uint8_t *source = glyph->bits + (uint16_t)first_row * job.stride + first_byte;
+    const uint8_t *source = glyph->bits + (uint16_t)(first_row * job.stride) + first_byte;
     uint8_t *row =
         panel->bytes + (uint16_t)(y + first_row) * job.panel_stride + (uint16_t)(first_column >> 3);
     if (glyph->in_program_memory)
