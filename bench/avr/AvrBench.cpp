@@ -1,13 +1,17 @@
 // The library's figures on the simulated 16 MHz ATmega328P: cycles per full-width glyph from a
-// subset (text and glyph calls, at a page-aligned and an unaligned y) and from the classic binary
-// through the read callback; its flash (avr-size) and static RAM.
+// subset (text and glyph calls, lit and darkened, at each offset within a byte, in pages and in
+// rows; runs to a callback that does nothing) and from the classic binary through the read
+// callback; the stack a call takes; its flash (avr-size) and static RAM.
 #include "avr/harness/SimulatedChip.h"
 
 extern "C" {
+#include "BenchScenes.h"
 #include "avr/Scenes.h"
 }
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -58,6 +62,39 @@ long LinkedBytes(const char *elf, const std::set<std::string> &functions) {
 
 } // namespace
 
+// One layout's figures from its benchmark program.
+void PrintLayout(const char *layout, const char *offsets) {
+  const SimulatedChip chip(
+      std::string(FONTREL_AVR_BENCH_DIR) + "/bench-" + layout + ".elf", SimulatedChip::kAtmega328p,
+      {"fontrel_subset_draw_utf8", "fontrel_subset_find", "fontrel_subset_runs_utf8"});
+  if (!chip.Error().empty()) {
+    std::fprintf(stderr, "AvrBench: %s\n", chip.Error().c_str());
+    std::exit(1);
+  }
+  const double base = static_cast<double>(chip.SceneAt(0).cycles);
+  const struct {
+    int kind;
+    const char *what;
+  } kinds[] = {
+      {BENCH_TEXT_LIT, "UTF-8 text, lit"},          {BENCH_TEXT_DARK, "UTF-8 text, darkened"},
+      {BENCH_GLYPHS_LIT, "glyph calls, lit"},       {BENCH_GLYPHS_DARK, "glyph calls, darkened"},
+      {BENCH_RUNS, "runs of text, empty callback"}, {BENCH_TALL_TEXT, "24x24 UTF-8 text, lit"},
+  };
+  std::printf("%s: cycles per glyph (12x12 unless said) at %s 0 to 7, and stack a call takes\n",
+              layout, offsets);
+  for (const auto &kind : kinds) {
+    std::printf("  %-30s", kind.what);
+    int stack = 0;
+    for (int offset = 0; offset < BENCH_OFFSETS; ++offset) {
+      const SimulatedChip::Scene &scene = chip.SceneAt(BENCH_SCENE(kind.kind, offset));
+      std::printf(" %6.0f", (static_cast<double>(scene.cycles) - base) / BENCH_GLYPHS);
+      stack = std::max(stack, scene.callStackBytes);
+    }
+    std::printf("   %3d bytes\n", stack);
+  }
+  std::printf("\n");
+}
+
 int main() {
   const SimulatedChip chip(FONTREL_AVR_SCENES_ELF);
   if (!chip.Error().empty()) {
@@ -70,6 +107,8 @@ int main() {
     return (static_cast<double>(chip.SceneAt(scene).cycles) - base) / SCENE_BENCH_GLYPHS;
   };
   std::printf("Simulated ATmega328P at 16 MHz, library built with avr-gcc -Os\n\n");
+  PrintLayout("pages", "y");
+  PrintLayout("rows", "x");
   std::printf("cycles per 12x12 glyph                                 y = 0     y = 3\n");
   std::printf("  subset, UTF-8 text (decode, lookup, draw)           %6.0f    %6.0f\n",
               perGlyph(SCENE_BENCH_SUBSET_Y0), perGlyph(SCENE_BENCH_SUBSET_Y3));
@@ -87,8 +126,10 @@ int main() {
   const std::set<std::string> functions = LibraryFunctions();
   std::printf("flash, bytes\n");
   std::printf("  the whole library (avr-size of its objects)         %6ld\n", text);
-  std::printf("  linked into a program drawing subset text           %6ld\n",
-              LinkedBytes(FONTREL_AVR_SUBSET_ONLY, functions));
+  std::printf("  linked into a program drawing subset text, pages    %6ld\n",
+              LinkedBytes(FONTREL_AVR_BENCH_DIR "/subset-only-pages.elf", functions));
+  std::printf("  linked into a program drawing subset text, rows     %6ld\n",
+              LinkedBytes(FONTREL_AVR_BENCH_DIR "/subset-only-rows.elf", functions));
   std::printf("  linked into the test program (subset and classic)   %6ld\n\n",
               LinkedBytes(FONTREL_AVR_SCENES_ELF, functions));
   std::printf("static RAM, bytes (data + bss)                        %6ld\n", data + bss);

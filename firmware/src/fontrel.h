@@ -1,8 +1,13 @@
-/* Fontrel: Japanese text on page-addressed monochrome displays.
+/* Fontrel: Japanese text on monochrome displays.
 
-   The page buffer is the display's memory as SSD1306 and SH1106 controllers take it: page p
-   (rows 8p to 8p + 7) is `width` bytes, one per column, bit 0 the top row. Define
-   FONTREL_MSB_TOP to draw for controllers whose pages put bit 7 on top.
+   The panel is the display's memory in one of four layouts, chosen when the library is compiled
+   by defining FONTREL_LAYOUT:
+   - FONTREL_PAGES (the default), as SSD1306 and SH1106 controllers take it: page p (rows 8p to
+     8p + 7) is `width` bytes, one per column, bit 0 the top row;
+   - FONTREL_PAGES_MSB, the same with bit 7 on top (FONTREL_MSB_TOP says the same);
+   - FONTREL_ROWS, as ST7920, Sharp memory LCDs and e-paper take it: row after row of
+     (width + 7) / 8 bytes, bit 7 the leftmost pixel, the last byte's unused bits left alone;
+   - FONTREL_ROWS_LSB, the same with bit 0 the leftmost pixel (XBM).
 
    Glyphs come from a subset font in program memory (written by `fontrel-cli subset`) or from
    Fontrel's classic outputs: the half-width FONTS header in program memory, and the Unicode
@@ -20,24 +25,36 @@
 extern "C" {
 #endif
 
+#define FONTREL_PAGES 0
+#define FONTREL_PAGES_MSB 1
+#define FONTREL_ROWS 2
+#define FONTREL_ROWS_LSB 3
+#ifndef FONTREL_LAYOUT
 #ifdef FONTREL_MSB_TOP
-#define FONTREL_BIT_ORDER_MSB_TOP 1
+#define FONTREL_LAYOUT FONTREL_PAGES_MSB
 #else
-#define FONTREL_BIT_ORDER_MSB_TOP 0
+#define FONTREL_LAYOUT FONTREL_PAGES
 #endif
+#endif
+#define FONTREL_BIT_ORDER_MSB_TOP (FONTREL_LAYOUT == FONTREL_PAGES_MSB)
+#define FONTREL_IN_ROWS (FONTREL_LAYOUT == FONTREL_ROWS || FONTREL_LAYOUT == FONTREL_ROWS_LSB)
 
-/* The tallest glyph the library draws; a glyph's bytes are at most that many columns by
-   (FONTREL_MAX_HEIGHT + 7) / 8 pages. */
+/* The tallest glyph the library draws; a glyph it makes or reads into RAM is at most that many
+   columns by as many rows. */
 #ifndef FONTREL_MAX_HEIGHT
 #define FONTREL_MAX_HEIGHT 24
 #endif
+/* The widest glyph the library draws, as fontrel-cli takes them; columns past it are cut. */
+#define FONTREL_MAX_WIDTH 32
 #define FONTREL_GLYPH_BUFFER_BYTES (FONTREL_MAX_HEIGHT * ((FONTREL_MAX_HEIGHT + 7) / 8))
 
 /* What the decoders return for a sequence they cannot take; no font has a glyph for it, so it
    is drawn as the missing-character box unless a subset holds U+FFFD. */
 #define FONTREL_REPLACEMENT 0xFFFDu
 
-/* The caller's page buffer: width * (height / 8) bytes. Height is a multiple of 8. */
+/* The caller's display memory: width * (height / 8) bytes in pages (rows past the last whole
+   page are not drawn), (width + 7) / 8 * height in rows. A panel whose width or height is not
+   positive is not drawn on. */
 typedef struct {
   uint8_t *bytes;
   int16_t width;
@@ -46,8 +63,9 @@ typedef struct {
 
 enum { FONTREL_SET = 0, FONTREL_CLEAR = 1 };
 
-/* One glyph ready to draw: `height` rows in (height + 7) / 8 bands of `width` column bytes, in
-   the page buffer's bit order, the rows of its last band past `height` blank. `bits` points into
+/* One glyph ready to draw, in the panel's layout: in pages, `height` rows in (height + 7) / 8
+   bands of `width` column bytes, the rows of its last band past `height` blank; in rows, `height`
+   rows of (width + 7) / 8 bytes, the bits past `width` blank. `bits` points into
    program memory when in_program_memory is set, else into RAM (often `buffer`, for glyphs that
    had to be read or made). */
 typedef struct {
@@ -64,6 +82,9 @@ uint16_t fontrel_utf8_next(const char **text, const char *end);
 /* Shift_JIS: a single byte gives its value, a double-byte character lead << 8 | trail; a lead
    byte without a valid trail byte gives FONTREL_REPLACEMENT. */
 uint16_t fontrel_sjis_next(const char **text, const char *end);
+/* The same from text in program memory. */
+uint16_t fontrel_utf8_next_P(const char **text, const char *end);
+uint16_t fontrel_sjis_next_P(const char **text, const char *end);
 
 /* Draws the glyph with its cell's top-left pixel at (x, y), clipped to the panel. FONTREL_SET
    lights the glyph's ink, FONTREL_CLEAR darkens it. Returns the advance (the glyph's width). */
@@ -73,10 +94,11 @@ uint8_t fontrel_draw_glyph(const fontrel_panel *panel, int16_t x, int16_t y,
 void fontrel_missing_glyph(fontrel_glyph *glyph, uint8_t size);
 
 /* A subset font, as `fontrel-cli subset --name NAME` writes it: `count` sorted Unicode values,
-   count + 1 column starts (glyph i is columns starts[i] to starts[i + 1] - 1), and the glyph
-   bytes in arrays of FONTREL_SUBSET_CHUNK glyphs each (chunks[i / 256] holds glyph i, from the
-   column starts[i & ~255]). `step`, the largest power of two not above count (0 for none), is
-   the lookup's first step. Make one with FONTREL_SUBSET(NAME). */
+   count + 1 column starts (glyph i is columns starts[i] to starts[i + 1] - 1; in rows, where each
+   glyph's rows begin on a byte, from starts[i] rounded up to a multiple of 8), and the glyph
+   bytes, in the panel's layout, in arrays of FONTREL_SUBSET_CHUNK glyphs each (chunks[i / 256]
+   holds glyph i, from the column starts[i & ~255]). `step`, the largest power of two not above
+   count (0 for none), is the lookup's first step. Make one with FONTREL_SUBSET(NAME). */
 #define FONTREL_SUBSET_CHUNK 256u
 typedef struct {
   const uint16_t *codes;
@@ -108,12 +130,11 @@ typedef struct {
                                : 0u))
 
 /* The subset's descriptor, from the arrays and macros of its header. It refuses to compile when
-   the header's bit order is not the library's. */
+   the header's layout is not the library's ("size of unnamed array is negative"). */
 #define FONTREL_SUBSET(NAME)                                                                       \
   {                                                                                                \
     NAME##_codes, NAME##_starts, NAME##_chunks,                                                    \
-        (uint16_t)(NAME##_COUNT +                                                                  \
-                   0 * sizeof(char[NAME##_MSB_TOP == FONTREL_BIT_ORDER_MSB_TOP ? 1 : -1])),        \
+        (uint16_t)(NAME##_COUNT + 0 * sizeof(char[NAME##_LAYOUT == FONTREL_LAYOUT ? 1 : -1])),     \
         FONTREL_SUBSET_STEP(NAME##_COUNT), NAME##_HEIGHT                                           \
   }
 
@@ -123,6 +144,12 @@ uint8_t fontrel_subset_find(const fontrel_subset *font, uint16_t code, fontrel_g
    x where the next character would go. */
 int16_t fontrel_subset_draw_utf8(const fontrel_panel *panel, const fontrel_subset *font, int16_t x,
                                  int16_t y, const char *text, uint16_t length, uint8_t mode);
+
+/* The same with the text in program memory (PROGMEM, or F() cast to const char *), `length`
+   bytes of it (strlen_P), with the same guarantees: nothing is read at or past its end. */
+int16_t fontrel_subset_draw_utf8_P(const fontrel_panel *panel, const fontrel_subset *font,
+                                   int16_t x, int16_t y, const char *text, uint16_t length,
+                                   uint8_t mode);
 
 /* Reads `length` bytes at `offset` of external storage into `buffer`; returns 0 on failure. */
 typedef uint8_t (*fontrel_read_fn)(void *context, uint32_t offset, uint8_t *buffer, uint8_t length);
@@ -152,6 +179,41 @@ int16_t fontrel_classic_draw_utf8(const fontrel_panel *panel, const fontrel_clas
 int16_t fontrel_classic_draw_sjis(const fontrel_panel *panel, const fontrel_classic *font,
                                   int16_t x, int16_t y, const char *text, uint16_t length,
                                   uint8_t mode);
+/* The same with the text in program memory. */
+int16_t fontrel_classic_draw_utf8_P(const fontrel_panel *panel, const fontrel_classic *font,
+                                    int16_t x, int16_t y, const char *text, uint16_t length,
+                                    uint8_t mode);
+int16_t fontrel_classic_draw_sjis_P(const fontrel_panel *panel, const fontrel_classic *font,
+                                    int16_t x, int16_t y, const char *text, uint16_t length,
+                                    uint8_t mode);
+
+/* Pixel runs, for drawing through a graphics library's own line calls: each horizontal run of a
+   glyph's ink within the rectangle `left` <= x < `right`, `top` <= y < `bottom` is handed to
+   `run` as its leftmost pixel and its length, row by row from the top, left to right. The glyphs
+   are those of the library's layout; no panel memory is touched. */
+typedef void (*fontrel_run_fn)(void *context, int16_t x, int16_t y, uint8_t length);
+typedef struct {
+  fontrel_run_fn run;
+  void *context;
+  int16_t left;
+  int16_t top;
+  int16_t right;
+  int16_t bottom;
+} fontrel_runs;
+
+/* The runs of one glyph with its cell's top-left pixel at (x, y); returns its advance. */
+uint8_t fontrel_glyph_runs(const fontrel_runs *runs, int16_t x, int16_t y,
+                           const fontrel_glyph *glyph);
+/* The runs of text, laid out as the drawing calls lay it out; they return the same x. */
+int16_t fontrel_subset_runs_utf8(const fontrel_runs *runs, const fontrel_subset *font, int16_t x,
+                                 int16_t y, const char *text, uint16_t length);
+int16_t fontrel_classic_runs_utf8(const fontrel_runs *runs, const fontrel_classic *font, int16_t x,
+                                  int16_t y, const char *text, uint16_t length);
+int16_t fontrel_classic_runs_sjis(const fontrel_runs *runs, const fontrel_classic *font, int16_t x,
+                                  int16_t y, const char *text, uint16_t length);
+/* The subset's runs of text in program memory. */
+int16_t fontrel_subset_runs_utf8_P(const fontrel_runs *runs, const fontrel_subset *font, int16_t x,
+                                   int16_t y, const char *text, uint16_t length);
 
 #ifdef __cplusplus
 }

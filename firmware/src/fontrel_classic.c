@@ -3,9 +3,28 @@
 #include "fontrel.h"
 #include "fontrel_bits.h"
 
-/* The classic bytes in the page buffer's bit order. */
-static void to_buffer_order(uint8_t *bytes, uint8_t count) {
-#if !FONTREL_BIT_ORDER_MSB_TOP
+/* The classic bytes of a glyph `width` columns wide in the panel's layout. */
+static void to_panel_layout(uint8_t *bytes, uint8_t width) {
+#if FONTREL_IN_ROWS
+  /* Row r of the column bytes (bit 7 on top) is bit 7 - r % 8 of band r / 8. */
+  uint8_t columns[FONTREL_CLASSIC_WIDTH * FONTREL_CLASSIC_PAGES];
+  const uint8_t stride = (uint8_t)((width + 7u) >> 3);
+  uint8_t r;
+  uint8_t c;
+  for (c = 0; c < (uint8_t)(width * FONTREL_CLASSIC_PAGES); ++c)
+    columns[c] = bytes[c];
+  for (r = 0; r < FONTREL_CLASSIC_HEIGHT; ++r, bytes += stride) {
+    const uint8_t *band = columns + (r >> 3) * width;
+    const uint8_t bit = (uint8_t)(0x80u >> (r & 7u));
+    for (c = 0; c < stride; ++c)
+      bytes[c] = 0;
+    for (c = 0; c < width; ++c) {
+      if (band[c] & bit)
+        bytes[c >> 3] |= FONTREL_COLUMN_BIT(c & 7u);
+    }
+  }
+#elif !FONTREL_BIT_ORDER_MSB_TOP
+  uint8_t count = (uint8_t)(width * FONTREL_CLASSIC_PAGES);
   for (; count; --count, ++bytes) {
     uint8_t b = *bytes;
     b = (uint8_t)((b & 0xF0u) >> 4 | (b & 0x0Fu) << 4);
@@ -14,7 +33,7 @@ static void to_buffer_order(uint8_t *bytes, uint8_t count) {
   }
 #else
   (void)bytes;
-  (void)count;
+  (void)width;
 #endif
 }
 
@@ -23,7 +42,7 @@ static uint8_t take(fontrel_glyph *glyph, uint8_t width) {
   glyph->width = width;
   glyph->height = FONTREL_CLASSIC_HEIGHT;
   glyph->in_program_memory = 0;
-  to_buffer_order(glyph->buffer, (uint8_t)(width * FONTREL_CLASSIC_PAGES));
+  to_panel_layout(glyph->buffer, width);
   return 1;
 }
 

@@ -52,3 +52,26 @@ uint16_t fontrel_sjis_next(const char **text, const char *end) {
   *text = (const char *)(at + 1);
   return (uint16_t)((unsigned int)lead << 8 | trail);
 }
+
+/* A character of text in program memory: its bytes, at most the four a sequence takes and none
+   at or past the end, copied out and decoded as from RAM. */
+static uint16_t next_from_program(const char **text, const char *end,
+                                  uint16_t (*next)(const char **text, const char *end)) {
+  char bytes[4];
+  const char *at = bytes;
+  uint8_t count = 0;
+  uint16_t code;
+  for (; count < sizeof bytes && *text + count != end; ++count)
+    bytes[count] = (char)FONTREL_PGM_BYTE(*text + count);
+  code = next(&at, bytes + count);
+  *text += at - bytes;
+  return code;
+}
+
+uint16_t fontrel_utf8_next_P(const char **text, const char *end) {
+  return next_from_program(text, end, fontrel_utf8_next);
+}
+
+uint16_t fontrel_sjis_next_P(const char **text, const char *end) {
+  return next_from_program(text, end, fontrel_sjis_next);
+}

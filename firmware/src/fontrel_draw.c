@@ -1,6 +1,8 @@
-/* A glyph into the page buffer, at any pixel position, clipped to the panel. */
+/* A glyph into a panel in pages, at any pixel position, clipped to the panel. */
 #include "fontrel.h"
 #include "fontrel_bits.h"
+
+#if !FONTREL_IN_ROWS
 
 #if defined(__GNUC__)
 #define FONTREL_NOINLINE __attribute__((noinline))
@@ -18,7 +20,10 @@ enum { FROM_RAM = 1, CLEARS = 2, SHIFT = 4, LAST_UPPER_ONLY = 32 };
    it straddles two pages) onto lower + b * step. Aligned (moved down by no rows), every band lies
    on its upper row and `lower` is not used; nor is it for the last band when LAST_UPPER_ONLY says
    its lower part is blank. */
-#if defined(__AVR__) && !FONTREL_BIT_ORDER_MSB_TOP
+/* The hand-written loops need mul, which the smallest AVRs (the ATtiny) lack, and the Y pointer
+   register, which an unoptimised build keeps for its frame: elsewhere the C loops below. */
+#if defined(__AVR__) && !FONTREL_BIT_ORDER_MSB_TOP && defined(__AVR_HAVE_MUL__) &&                 \
+    defined(__OPTIMIZE__)
 /* A column byte (ink) onto both rows: shifted by the factor, the parts (after `then`) combined
    with the row bytes by `op`. */
 #define FONTREL_AVR_BOTH_ROWS(then, op)                                                            \
@@ -217,9 +222,10 @@ FONTREL_NOINLINE static void draw_clipped(const fontrel_panel *panel, uint8_t *r
                                           const uint8_t *source, uint8_t width, uint8_t count,
                                           uint8_t bands, uint8_t how) {
   /* Where the parts of bands that fall off the panel go. */
-  uint8_t off_panel[FONTREL_MAX_HEIGHT];
-  /* Where the panel's page rows end; a page row above the panel wraps round past it. */
-  const uint16_t bottom = (uint16_t)panel->height & ~7u;
+  uint8_t off_panel[FONTREL_MAX_WIDTH];
+  /* Where the panel's page rows end; a page row above the panel wraps round past it. A panel of
+     no rows (its height not positive) has none to draw on. */
+  const uint16_t bottom = panel->height > 0 ? (uint16_t)panel->height & ~7u : 0u;
   const uint16_t step = (uint16_t)panel->width;
   /* Page row by page row from the first band's upper row: each is one band's lower row and the
      next one's upper row. */
@@ -257,7 +263,7 @@ uint8_t fontrel_draw_glyph(const fontrel_panel *panel, int16_t x, int16_t y,
   const uint16_t top = (uint16_t)y & ~7u;
   uint8_t *row;
 
-  /* A glyph is at most FONTREL_MAX_HEIGHT columns by as many rows. */
+  /* A glyph is at most FONTREL_MAX_WIDTH columns by FONTREL_MAX_HEIGHT rows. */
   if (height > FONTREL_MAX_HEIGHT)
     height = FONTREL_MAX_HEIGHT;
   if (height == 0 || width == 0 || y >= panel->height || y <= -(int16_t)height)
@@ -273,8 +279,8 @@ uint8_t fontrel_draw_glyph(const fontrel_panel *panel, int16_t x, int16_t y,
     return width;
   if (panel->width - x < count)
     count = (uint8_t)(panel->width - x);
-  if (count > FONTREL_MAX_HEIGHT)
-    count = FONTREL_MAX_HEIGHT;
+  if (count > FONTREL_MAX_WIDTH)
+    count = FONTREL_MAX_WIDTH;
   bands = (uint8_t)((uint8_t)(height + 7u) >> 3);
   /* The glyph's rows may end within its last band's upper row: always when aligned. */
   if ((uint8_t)(shift + height) <= (uint8_t)(bands << 3))
@@ -325,3 +331,5 @@ void fontrel_missing_glyph(fontrel_glyph *glyph, uint8_t size) {
     column[0] = column[size - 1] = 0;
   }
 }
+
+#endif

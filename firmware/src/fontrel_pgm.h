@@ -11,11 +11,15 @@
 #define FONTREL_PGM_BYTE(address) pgm_read_byte(address)
 #define FONTREL_PGM_WORD(address) pgm_read_word(address)
 #define FONTREL_PGM_POINTER(address) ((const uint8_t *)pgm_read_ptr(address))
-/* The byte at *address, moving *address on: one lpm with post-increment. */
+/* The byte at *address, moving *address on: one lpm with post-increment where the chip has it. */
 static inline uint8_t fontrel_pgm_next(const uint8_t **address) {
+#if defined(__AVR_HAVE_LPMX__)
   uint8_t byte;
   __asm__("lpm %0, Z+" : "=r"(byte), "+z"(*address));
   return byte;
+#else
+  return pgm_read_byte((*address)++);
+#endif
 }
 #else
 #define FONTREL_PROGMEM

@@ -1,5 +1,6 @@
 /* Glyphs of a subset font in program memory, found by Unicode value. */
 #include "fontrel.h"
+#include "fontrel_bits.h"
 
 uint8_t fontrel_subset_find(const fontrel_subset *font, uint16_t code, fontrel_glyph *glyph) {
   const uint16_t *const codes = font->codes;
@@ -8,7 +9,7 @@ uint8_t fontrel_subset_find(const fontrel_subset *font, uint16_t code, fontrel_g
   uint16_t step = font->step;
   uint16_t index;
   uint16_t start;
-  uint8_t pages;
+  uint8_t bytes_per_step;
 
   if (step == 0)
     return 0;
@@ -24,14 +25,15 @@ uint8_t fontrel_subset_find(const fontrel_subset *font, uint16_t code, fontrel_g
   if (FONTREL_PGM_WORD(at) != code)
     return 0;
   index = (uint16_t)((const uint16_t *)at - codes);
-  start = FONTREL_PGM_WORD(font->starts + index);
+  start = FONTREL_GLYPH_START(FONTREL_PGM_WORD(font->starts + index));
   glyph->width = (uint8_t)(FONTREL_PGM_WORD(font->starts + index + 1) - start);
   glyph->height = font->height;
-  pages = (uint8_t)((uint8_t)(font->height + 7u) >> 3);
+  bytes_per_step = FONTREL_GLYPH_STEP(font->height);
   glyph->in_program_memory = 1;
   /* Each array begins with the first column of its first glyph. */
-  start =
-      (uint16_t)(start - FONTREL_PGM_WORD(font->starts + (index & ~(FONTREL_SUBSET_CHUNK - 1))));
-  glyph->bits = FONTREL_PGM_POINTER(font->chunks + (index >> 8)) + start * pages;
+  start = (uint16_t)(start - FONTREL_GLYPH_START(FONTREL_PGM_WORD(
+                                 font->starts + (index & ~(FONTREL_SUBSET_CHUNK - 1)))));
+  glyph->bits = FONTREL_PGM_POINTER(font->chunks + (index >> 8)) +
+                FONTREL_GLYPH_STEPS(start) * bytes_per_step;
   return 1;
 }

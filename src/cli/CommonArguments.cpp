@@ -79,3 +79,22 @@ std::string LibraryNameClash(const std::string &name) {
                      "choose another name"
                : "";
 }
+
+void AddLayoutOption(CLI::App &command, PanelLayout &layout, const char *what) {
+  command
+      .add_option_function<std::string>(
+          "--layout", [&layout](const std::string &value) { ParsePanelLayout(value, layout); },
+          std::string(what) +
+              ": pages, column bytes page by page, bit 0 on top (SSD1306, SH1106; if not given); "
+              "pages-msb, bit 7 on top; rows, row after row, bit 7 leftmost (ST7920, e-paper); "
+              "rows-lsb, bit 0 leftmost. The library must be built with the same FONTREL_LAYOUT")
+      ->type_name("LAYOUT")
+      ->check(CLI::Validator(
+          [](const std::string &value) {
+            PanelLayout layout;
+            return ParsePanelLayout(value, layout)
+                       ? std::string()
+                       : "'" + value + "' is none of " + PanelLayoutNames();
+          },
+          "", "layout"));
+}

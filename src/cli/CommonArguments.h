@@ -1,6 +1,7 @@
 #pragma once
 
 #include "font/BdfGlyphReader.h"
+#include "subset/PanelLayout.h"
 
 #include <CLI/CLI.hpp>
 
@@ -29,3 +30,6 @@ void AddScaleOption(CLI::App &command, int &scale, const std::string &what);
 // Why a name for an output's C names cannot be used ("" when it can): names the Fontrel library
 // takes itself (FONTREL, FONTREL_... and fontrel_... in any case) would break its macros.
 std::string LibraryNameClash(const std::string &name);
+
+// --layout pages|pages-msb|rows|rows-lsb: the display memory's layout (pages if not given).
+void AddLayoutOption(CLI::App &command, PanelLayout &layout, const char *what);

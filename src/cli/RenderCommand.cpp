@@ -27,6 +27,7 @@ struct RenderArguments {
   std::string table;
   std::string display = "128x64";
   std::string at = "0,0";
+  PanelLayout layout = PanelLayout::Pages;
   int scale = kDefaultScale;
   std::string text;
   std::string output;
@@ -129,8 +130,10 @@ int RunRender(const RenderArguments &arguments) {
   } else if (NameEndsWith(out, ".png")) {
     written = WritePicture(panel, arguments.scale, out);
   } else {
+    const std::vector<uint8_t> bytes =
+        PagesInLayout(panel.bytes, panel.width, panel.height, arguments.layout);
     written = WriteOutputFile(out, [&](std::FILE *stream) {
-      std::fwrite(panel.bytes.data(), 1, panel.bytes.size(), stream);
+      std::fwrite(bytes.data(), 1, bytes.size(), stream);
       return true;
     });
   }
@@ -175,13 +178,15 @@ std::function<int()> DefineRender(CLI::App &command) {
                   "a negative X")
       ->type_name("X,Y")
       ->check(CLI::Validator(CheckPosition, "", "position"));
+  AddLayoutOption(command, arguments->layout, "the layout of OUT.bin");
   AddScaleOption(command, arguments->scale, "pixels of the PNG per panel pixel");
   command.add_option("TEXT", arguments->text, "the text, UTF-8; a newline starts the next line")
       ->required()
       ->check(CLI::Validator(CheckText, "", "text"));
   command
       .add_option("OUT", arguments->output,
-                  "OUT.png, a picture; OUT.bin, the page buffer; -, the panel as text")
+                  "OUT.png, a picture; OUT.bin, the display memory in --layout; -, the panel as "
+                  "text")
       ->required()
       ->check(CLI::Validator(CheckOutput, "", "output"));
   return [arguments] { return RunRender(*arguments); };

@@ -17,6 +17,7 @@ struct SubsetArguments {
   std::vector<std::string> fonts;
   CodeReading codes = CodeReading::Automatic;
   std::string name;
+  PanelLayout layout = PanelLayout::Pages;
   bool msbTop = false;
   std::vector<std::string> files; // the text files, then the output
 };
@@ -33,6 +34,9 @@ int RunSubset(const SubsetArguments &arguments) {
   const std::string &out = arguments.files.back();
   const std::vector<std::string> texts(arguments.files.begin(), arguments.files.end() - 1);
   const std::string name = arguments.name.empty() ? Stem(out) : arguments.name;
+  if (arguments.msbTop && arguments.layout != PanelLayout::PagesMsb) {
+    return UsageError("subset", "--msb-top is --layout pages-msb; it goes with no other layout");
+  }
   if (!IsSubsetName(name) || !LibraryNameClash(name).empty()) {
     return UsageError("subset", "'" + name + "' cannot begin C names; give one with --name NAME");
   }
@@ -69,7 +73,7 @@ int RunSubset(const SubsetArguments &arguments) {
   }
   std::vector<uint32_t> missing;
   const SubsetFont font =
-      MakeSubsetFont(GlyphSource(fonts, table), characters, arguments.msbTop, missing);
+      MakeSubsetFont(GlyphSource(fonts, table), characters, arguments.layout, missing);
   if (SubsetColumns(font) > kSubsetMostColumns) {
     ReportError(out, "the glyphs are " + std::to_string(SubsetColumns(font)) +
                          " columns wide together; a subset holds " +
@@ -98,9 +102,16 @@ std::function<int()> DefineSubset(CLI::App &command) {
                   "given)")
       ->type_name("NAME")
       ->check(CLI::Validator(CheckName, "", "name"));
-  command.add_flag("--msb-top", arguments->msbTop,
-                   "bit 7 the top row, as in the classic outputs, for a library built with "
-                   "FONTREL_MSB_TOP");
+  AddLayoutOption(command, arguments->layout, "the layout the glyph bytes are stored in");
+  command.add_flag_callback(
+      "--msb-top",
+      [arguments] {
+        arguments->msbTop = true;
+        if (arguments->layout == PanelLayout::Pages) {
+          arguments->layout = PanelLayout::PagesMsb;
+        }
+      },
+      "the same as --layout pages-msb: bit 7 the top row, as in the classic outputs");
   command
       .add_option("FILES", arguments->files,
                   "the text files (C, C++ and Arduino sources: their literals), then OUT.h, the "
@@ -116,7 +127,7 @@ const Command kSubsetCommand = {
     "subset",
     "the glyphs of the characters a program uses, as a header for the chip",
     "fontrel-cli subset --font shnmk12.bdf --font shnm6x12r.bdf --name jp sketch.ino jp_font.h",
-    "--font FONT.bdf [--font FONT2.bdf] [--codes name|encoding] [--name NAME] [--msb-top] "
+    "--font FONT.bdf [--font FONT2.bdf] [--codes name|encoding] [--name NAME] [--layout LAYOUT] "
     "TEXT-FILE... OUT.h",
     DefineSubset,
 };

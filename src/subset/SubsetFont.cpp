@@ -10,32 +10,33 @@ uint8_t Reversed(uint8_t byte) {
   return reversed;
 }
 
-// The glyph model's bytes are already the subset's layout, bit 7 on top; the subset keeps the
-// glyph's width of each page.
-SubsetGlyph GlyphOf(uint32_t code, const GlyphView &view, bool msbTop) {
+// The glyph model's bytes are its columns page by page, bit 7 on top; the subset keeps the glyph's
+// width of each page.
+SubsetGlyph GlyphOf(uint32_t code, const GlyphView &view, int height, PanelLayout layout) {
   SubsetGlyph glyph;
   glyph.code = code;
   glyph.width = static_cast<uint8_t>(view.width);
+  std::vector<uint8_t> pages;
   for (int page = 0; page < view.Pages(); ++page) {
     for (int column = 0; column < view.width; ++column) {
-      const uint8_t byte = view.columns[page * view.stride + column];
-      glyph.bytes.push_back(msbTop ? byte : Reversed(byte));
+      pages.push_back(Reversed(view.columns[page * view.stride + column]));
     }
   }
+  glyph.bytes = PagesInLayout(pages, view.width, height, layout);
   return glyph;
 }
 
 } // namespace
 
 SubsetFont MakeSubsetFont(const GlyphSource &source, const std::vector<uint32_t> &characters,
-                          bool msbTop, std::vector<uint32_t> &missing) {
+                          PanelLayout layout, std::vector<uint32_t> &missing) {
   SubsetFont font;
   font.height = source.Height();
-  font.msbTop = msbTop;
+  font.layout = layout;
   for (const uint32_t code : characters) {
     GlyphView view;
     if (code <= 0xFFFF && source.Find(code, view)) {
-      font.glyphs.push_back(GlyphOf(code, view, msbTop));
+      font.glyphs.push_back(GlyphOf(code, view, font.height, layout));
     } else {
       missing.push_back(code);
     }
@@ -43,27 +44,29 @@ SubsetFont MakeSubsetFont(const GlyphSource &source, const std::vector<uint32_t>
   return font;
 }
 
-uint32_t SubsetColumns(const SubsetFont &font) {
-  uint32_t columns = 0;
+std::vector<uint32_t> GlyphStarts(const SubsetFont &font) {
+  std::vector<uint32_t> starts = {0};
   for (const SubsetGlyph &glyph : font.glyphs) {
-    columns += glyph.width;
+    const uint32_t start = InRows(font.layout) ? (starts.back() + 7) / 8 * 8 : starts.back();
+    starts.push_back(start + glyph.width);
   }
-  return columns;
+  return starts;
 }
 
+uint32_t SubsetColumns(const SubsetFont &font) { return GlyphStarts(font).back(); }
+
 SubsetArrays::SubsetArrays(const SubsetFont &font) {
-  uint16_t column = 0;
   for (std::size_t i = 0; i < font.glyphs.size(); ++i) {
     if (i % FONTREL_SUBSET_CHUNK == 0) {
       chunks_.emplace_back();
     }
     const SubsetGlyph &glyph = font.glyphs[i];
     codes_.push_back(static_cast<uint16_t>(glyph.code));
-    starts_.push_back(column);
     chunks_.back().insert(chunks_.back().end(), glyph.bytes.begin(), glyph.bytes.end());
-    column = static_cast<uint16_t>(column + glyph.width);
   }
-  starts_.push_back(column);
+  for (const uint32_t start : GlyphStarts(font)) {
+    starts_.push_back(static_cast<uint16_t>(start));
+  }
   for (const std::vector<uint8_t> &chunk : chunks_) {
     chunkPointers_.push_back(chunk.data());
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "subset/GlyphSource.h"
+#include "subset/PanelLayout.h"
 
 extern "C" {
 #include "fontrel.h"
@@ -10,7 +11,8 @@ extern "C" {
 #include <string>
 #include <vector>
 
-// One glyph of a subset: its columns page by page, in the page buffer's bit order.
+// One glyph of a subset: its bytes in the subset's layout (in pages its columns page by page, in
+// rows its rows).
 struct SubsetGlyph {
   uint32_t code = 0; // Unicode
   uint8_t width = 0;
@@ -20,15 +22,18 @@ struct SubsetGlyph {
 // The glyphs of a set of characters, in ascending Unicode order: the data of a subset header.
 struct SubsetFont {
   int height = 12;
-  bool msbTop = false; // bit 7 the top row, as in the classic outputs
+  PanelLayout layout = PanelLayout::Pages;
   std::vector<SubsetGlyph> glyphs;
 };
 
-// The glyphs of the characters (ascending) that the source has; the others go to missing.
-// msbTop keeps the classic outputs' bit order instead of the page buffer's bit 0 on top.
+// The glyphs of the characters (ascending) that the source has, in the layout; the others go to
+// missing.
 SubsetFont MakeSubsetFont(const GlyphSource &source, const std::vector<uint32_t> &characters,
-                          bool msbTop, std::vector<uint32_t> &missing);
+                          PanelLayout layout, std::vector<uint32_t> &missing);
 
+// Where each glyph's columns start, then where the last one's end: in rows each glyph's start
+// rounded up to a multiple of 8 (its rows begin on a byte).
+std::vector<uint32_t> GlyphStarts(const SubsetFont &font);
 // Glyph columns are counted in 16 bits: this many at most in one subset.
 inline constexpr uint32_t kSubsetMostColumns = 65535;
 uint32_t SubsetColumns(const SubsetFont &font);

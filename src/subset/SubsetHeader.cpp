@@ -34,6 +34,20 @@ void WriteList(std::FILE *out, const std::vector<Item> &items, std::size_t perLi
   }
 }
 
+const char *GlyphBytesDescription(PanelLayout layout) {
+  switch (layout) {
+  case PanelLayout::Pages:
+    return "each glyph's columns page by page, bit 0 the top row";
+  case PanelLayout::PagesMsb:
+    return "each glyph's columns page by page, bit 7 the top row";
+  case PanelLayout::Rows:
+    return "each glyph's rows of (width + 7) / 8 bytes, bit 7 the leftmost column";
+  case PanelLayout::RowsLsb:
+    return "each glyph's rows of (width + 7) / 8 bytes, bit 0 the leftmost column";
+  }
+  return "";
+}
+
 } // namespace
 
 bool IsSubsetName(const std::string &name) {
@@ -53,24 +67,27 @@ void WriteSubsetHeader(const SubsetFont &font, const std::string &name, std::FIL
                "#if defined(__AVR__)\n#include <avr/pgmspace.h>\n"
                "#elif !defined(PROGMEM)\n#define PROGMEM\n#endif\n\n",
                n, count, font.height, n, guard.c_str(), guard.c_str());
-  std::fprintf(out, "#define %s_COUNT %zu\n#define %s_HEIGHT %d\n#define %s_MSB_TOP %d\n\n", n,
-               count, n, font.height, n, font.msbTop ? 1 : 0);
+  std::fprintf(out, "#define %s_COUNT %zu\n#define %s_HEIGHT %d\n#define %s_LAYOUT %s\n\n", n,
+               count, n, font.height, n, PanelLayoutMacro(font.layout));
 
   // An empty subset still has arrays of one element: C has no empty ones.
   std::vector<uint32_t> codes;
-  std::vector<uint32_t> starts = {0};
   for (const SubsetGlyph &glyph : font.glyphs) {
     codes.push_back(glyph.code);
-    starts.push_back(starts.back() + glyph.width);
   }
+  const std::vector<uint32_t> starts = GlyphStarts(font);
   std::fprintf(out,
                "/* The Unicode values, ascending. */\nconst uint16_t %s_codes[%zu] PROGMEM = {\n",
                n, std::max<std::size_t>(count, 1));
   WriteList(out, codes.empty() ? std::vector<uint32_t>{0} : codes, 10,
             [&](uint32_t code) { std::fprintf(out, "0x%04X", code); });
   std::fprintf(out,
-               "};\n/* Glyph i is columns %s_starts[i] to %s_starts[i + 1] - 1. */\n"
-               "const uint16_t %s_starts[%zu] PROGMEM = {\n",
+               InRows(font.layout)
+                   ? "};\n/* Glyph i is columns %s_starts[i] rounded up to a multiple of 8 to "
+                     "%s_starts[i + 1] - 1. */\n"
+                     "const uint16_t %s_starts[%zu] PROGMEM = {\n"
+                   : "};\n/* Glyph i is columns %s_starts[i] to %s_starts[i + 1] - 1. */\n"
+                     "const uint16_t %s_starts[%zu] PROGMEM = {\n",
                n, n, n, starts.size());
   WriteList(out, starts, 12, [&](uint32_t start) { std::fprintf(out, "%u", start); });
   std::fputs("};\n", out);
@@ -84,11 +101,9 @@ void WriteSubsetHeader(const SubsetFont &font, const std::string &name, std::FIL
     for (std::size_t i = first; i < end; ++i) {
       bytes += font.glyphs[i].bytes.size();
     }
-    std::fprintf(out,
-                 "/* Glyphs %zu-%zu: each glyph's columns page by page, bit %d the top row. */\n"
-                 "const uint8_t %s_glyphs_%zu[%zu] PROGMEM = {\n",
-                 first, end == first ? first : end - 1, font.msbTop ? 7 : 0, n, chunk,
-                 std::max<std::size_t>(bytes, 1));
+    std::fprintf(out, "/* Glyphs %zu-%zu: %s. */\nconst uint8_t %s_glyphs_%zu[%zu] PROGMEM = {\n",
+                 first, end == first ? first : end - 1, GlyphBytesDescription(font.layout), n,
+                 chunk, std::max<std::size_t>(bytes, 1));
     if (bytes == 0) {
       std::fputs("  0,\n", out);
     }

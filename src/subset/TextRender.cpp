@@ -14,7 +14,8 @@ bool RenderText(const GlyphSource &source, const std::string &text, int x, int y
   for (const auto &place : places) {
     characters.push_back(place.first);
   }
-  const SubsetFont font = MakeSubsetFont(source, characters, false, missing);
+  // In the layout of the library the tool links.
+  const SubsetFont font = MakeSubsetFont(source, characters, PanelLayout::Pages, missing);
   const SubsetArrays arrays(font);
   panel.bytes.assign(static_cast<std::size_t>(panel.width * (panel.height / 8)), 0);
   const fontrel_panel target = {panel.bytes.data(), static_cast<int16_t>(panel.width),

@@ -1,5 +1,25 @@
-/* The test program for the ATmega328P: each scene between its markers (see SimulatedChip.h). */
+/* The test program: each scene between its markers (see SimulatedChip.h). Built with
+   TINY_SCENES defined, the ATtiny85's scenes on its small panel; with BENCH_SCENES, the
+   benchmark's. */
 #include "Scenes.h"
+#ifdef TINY_SCENES
+#include "TinyScenes.h"
+#define PROGRAM_BYTES TINY_BYTES
+#define PROGRAM_COUNT TINY_COUNT
+#define program_prepare tiny_prepare
+#define program_draw tiny_draw
+#elif defined(BENCH_SCENES)
+#include "BenchScenes.h"
+#define PROGRAM_BYTES SCENE_BYTES
+#define PROGRAM_COUNT BENCH_COUNT
+#define program_prepare bench_prepare
+#define program_draw bench_draw
+#else
+#define PROGRAM_BYTES SCENE_BYTES
+#define PROGRAM_COUNT SCENE_COUNT
+#define program_prepare scene_prepare
+#define program_draw scene_draw
+#endif
 
 #include <avr/interrupt.h>
 #include <avr/io.h>
@@ -8,21 +28,21 @@
 /* The page buffer between guard bytes, in one object so that nothing else lies between them. */
 struct {
   uint8_t before[SCENE_GUARD_BYTES];
-  uint8_t bytes[SCENE_BYTES];
+  uint8_t bytes[PROGRAM_BYTES];
   uint8_t after[SCENE_GUARD_BYTES];
 } page_buffer;
 
 int main(void) {
   uint8_t scene;
   uint8_t i;
-  for (scene = 0; scene < SCENE_COUNT; ++scene) {
+  for (scene = 0; scene < PROGRAM_COUNT; ++scene) {
     for (i = 0; i < SCENE_GUARD_BYTES; ++i) {
       page_buffer.before[i] = SCENE_GUARD_BYTE(i);
       page_buffer.after[i] = SCENE_GUARD_BYTE(SCENE_GUARD_BYTES + i);
     }
-    scene_prepare(scene, page_buffer.bytes);
+    program_prepare(scene, page_buffer.bytes);
     GPIOR0 = scene;
-    scene_draw(scene, page_buffer.bytes);
+    program_draw(scene, page_buffer.bytes);
     GPIOR0 = (uint8_t)(0x80 | scene);
   }
   GPIOR0 = 0xFF;

@@ -1,4 +1,6 @@
-// The library on the simulated ATmega328P draws, byte for byte, what it draws on the host.
+// The library on the simulated ATmega328P, built at -Os (its hand-written loops) and at -O0 (its C
+// loops), and on the ATtiny85 (no mul: its C loops), draws, byte for byte, what it draws on the
+// host.
 #include "avr/harness/SimulatedChip.h"
 #include "cli/BdfText.h"
 #include "cli/CliRunner.h"
@@ -6,20 +8,78 @@
 
 extern "C" {
 #include "Scenes.h"
+#include "TinyScenes.h"
 }
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-const SimulatedChip &Chip() {
-  static const SimulatedChip chip(FONTREL_AVR_SCENES_ELF);
-  return chip;
+// The scenes' program at each optimisation level and in each layout (as `render --layout` names
+// it), each run once.
+struct Build {
+  const char *name;
+  const char *program; // its ELF's name
+  const char *layout;
+};
+
+void PrintTo(const Build &build, std::ostream *out) { *out << build.name; }
+
+const SimulatedChip &ChipOf(const Build &build) {
+  static std::map<std::string, std::unique_ptr<SimulatedChip>> chips;
+  std::unique_ptr<SimulatedChip> &chip = chips[build.program];
+  if (!chip) {
+    chip = std::make_unique<SimulatedChip>(std::string(FONTREL_AVR_SCENES_DIR) + "/" +
+                                           build.program + ".elf");
+  }
+  return *chip;
+}
+
+// The scene's 128x64 page buffer (bit 0 on top) in the layout, rearranged pixel by pixel as the
+// layouts are described: pages-msb puts row r of a page in bit 7 - r; rows hold 16 bytes a row,
+// column c in bit 7 - c % 8 (rows-lsb: bit c % 8).
+std::vector<uint8_t> InLayout(const std::vector<uint8_t> &pages, const std::string &layout) {
+  if (layout == "pages") {
+    return pages;
+  }
+  std::vector<uint8_t> bytes(pages.size());
+  for (int y = 0; y < SCENE_HEIGHT; ++y) {
+    for (int x = 0; x < SCENE_WIDTH; ++x) {
+      if (!(pages[static_cast<std::size_t>(y / 8 * SCENE_WIDTH + x)] >> (y % 8) & 1)) {
+        continue;
+      }
+      if (layout == "pages-msb") {
+        bytes[static_cast<std::size_t>(y / 8 * SCENE_WIDTH + x)] |=
+            static_cast<uint8_t>(0x80 >> (y % 8));
+      } else {
+        bytes[static_cast<std::size_t>(y * (SCENE_WIDTH / 8) + x / 8)] |=
+            static_cast<uint8_t>(layout == "rows" ? 0x80 >> (x % 8) : 1 << (x % 8));
+      }
+    }
+  }
+  return bytes;
+}
+
+class OnTheChip : public testing::TestWithParam<Build> {
+protected:
+  const SimulatedChip &Chip() const { return ChipOf(GetParam()); }
+};
+
+// The guard bytes before the page buffer, then those after it, as the program sets them.
+std::vector<uint8_t> GuardPattern() {
+  std::vector<uint8_t> pattern;
+  for (int i = 0; i < 2 * SCENE_GUARD_BYTES; ++i) {
+    pattern.push_back(SCENE_GUARD_BYTE(i));
+  }
+  return pattern;
 }
 
 std::vector<uint8_t> DrawnOnTheHost(uint8_t scene) {
@@ -29,20 +89,18 @@ std::vector<uint8_t> DrawnOnTheHost(uint8_t scene) {
   return bytes;
 }
 
-TEST(OnTheChip, EveryScenePageBufferEqualsTheHosts) {
+// The host draws in pages: in another layout the chip draws the same picture, rearranged.
+TEST_P(OnTheChip, EveryScenePageBufferEqualsTheHosts) {
   ASSERT_EQ(Chip().Error(), "");
   for (uint8_t scene = 0; scene < SCENE_COUNT; ++scene) {
     const std::vector<uint8_t> chip = Chip().SceneAt(scene).bytes;
     ASSERT_EQ(chip.size(), std::size_t{SCENE_BYTES}) << "scene " << int(scene);
-    EXPECT_EQ(chip, DrawnOnTheHost(scene)) << "scene " << int(scene);
+    EXPECT_EQ(chip, InLayout(DrawnOnTheHost(scene), GetParam().layout)) << "scene " << int(scene);
   }
 }
 
-TEST(OnTheChip, NoSceneWritesOutsideItsPageBuffer) {
-  std::vector<uint8_t> pattern;
-  for (int i = 0; i < 2 * SCENE_GUARD_BYTES; ++i) {
-    pattern.push_back(SCENE_GUARD_BYTE(i));
-  }
+TEST_P(OnTheChip, NoSceneWritesOutsideItsPageBuffer) {
+  const std::vector<uint8_t> pattern = GuardPattern();
   ASSERT_EQ(Chip().Error(), "");
   for (uint8_t scene = 0; scene < SCENE_COUNT; ++scene) {
     // Offsets from the page buffer's first byte: below 0 before it, from SCENE_BYTES on after it.
@@ -51,7 +109,7 @@ TEST(OnTheChip, NoSceneWritesOutsideItsPageBuffer) {
   }
 }
 
-TEST(OnTheChip, ScenesDrawSomething) {
+TEST_P(OnTheChip, ScenesDrawSomething) {
   // Blank or full panels would compare equal for the wrong reason.
   for (uint8_t scene = SCENE_SUBSET_TEXT; scene < SCENE_COUNT; ++scene) {
     std::vector<uint8_t> before(SCENE_BYTES);
@@ -60,7 +118,7 @@ TEST(OnTheChip, ScenesDrawSomething) {
   }
 }
 
-TEST(OnTheChip, TheTextScenesEqualRenders) {
+TEST_P(OnTheChip, TheTextScenesEqualRenders) {
   struct Case {
     uint8_t scene;
     std::vector<std::string> fontArguments;
@@ -84,7 +142,8 @@ TEST(OnTheChip, TheTextScenesEqualRenders) {
     std::vector<std::string> arguments = {"render"};
     arguments.insert(arguments.end(), c.fontArguments.begin(), c.fontArguments.end());
     // The snowman ends each text, as on the chip.
-    arguments.insert(arguments.end(), {"--at=" + std::to_string(c.x) + "," + std::to_string(c.y),
+    arguments.insert(arguments.end(), {"--layout", GetParam().layout,
+                                       "--at=" + std::to_string(c.x) + "," + std::to_string(c.y),
                                        c.text + std::string(scene_snowman, sizeof scene_snowman),
                                        folder / "panel.bin"});
     const CliResult render = RunCli(arguments, folder.Path());
@@ -104,6 +163,31 @@ TEST(OnTheChip, TheTextScenesEqualRenders) {
     const std::string bytes = ReadFileBytes(folder / "panel.bin");
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.end()), Chip().SceneAt(c.scene).bytes)
         << "scene " << int(c.scene);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, OnTheChip,
+                         testing::Values(Build{"Os", "scenes", "pages"},
+                                         Build{"O0", "scenes-O0", "pages"},
+                                         Build{"pages_msb", "scenes-pages-msb", "pages-msb"},
+                                         Build{"rows", "scenes-rows", "rows"},
+                                         Build{"rows_lsb", "scenes-rows-lsb", "rows-lsb"}),
+                         [](const testing::TestParamInfo<Build> &info) { return info.param.name; });
+
+TEST(OnTheAttiny85, EveryScenePageBufferEqualsTheHostsAndNothingOutsideIt) {
+  const SimulatedChip chip(FONTREL_AVR_TINY_ELF, {"attiny85", 0x31, TINY_BYTES});
+  ASSERT_EQ(chip.Error(), "");
+  for (uint8_t scene = 0; scene < TINY_COUNT; ++scene) {
+    std::vector<uint8_t> host(TINY_BYTES);
+    tiny_prepare(scene, host.data());
+    const std::vector<uint8_t> before = host;
+    tiny_draw(scene, host.data());
+    if (scene != TINY_EMPTY) {
+      EXPECT_NE(host, before) << "scene " << int(scene);
+    }
+    EXPECT_EQ(chip.SceneAt(scene).bytes, host) << "scene " << int(scene);
+    EXPECT_THAT(chip.SceneAt(scene).strayWrites, testing::IsEmpty()) << "scene " << int(scene);
+    EXPECT_EQ(chip.SceneAt(scene).guards, GuardPattern()) << "scene " << int(scene);
   }
 }
 

@@ -22,6 +22,8 @@ static uint8_t read_window(void *context, uint32_t offset, uint8_t *buffer, uint
 }
 
 const char scene_subset_text[] = "Fontrel 日本語表示\n半角ｶﾀｶﾅと全角カタカナ\n　空白も、記号も！";
+static const char program_text[] PROGMEM =
+    "Fontrel 日本語表示\n半角ｶﾀｶﾅと全角カタカナ\n　空白も、記号も！";
 /* ☃ (U+2603) has no JIS glyph: the box. Bytes, not a literal, so that the subset made from this
    file's literals does not look for it. */
 const char scene_snowman[3] = {(char)0xE2, (char)0x98, (char)0x83};
@@ -32,6 +34,8 @@ static const char sjis_text[] = {'A',        'B',        'C',        (char)0xB1,
                                  (char)0xB3, '\n',       (char)0x82, (char)0xB1, (char)0x82,
                                  (char)0xF1, (char)0x82, (char)0xC9, (char)0x82, (char)0xBF,
                                  (char)0x82, (char)0xCD, (char)0x81, (char)0x41};
+static const char program_sjis[] PROGMEM = {'A', (char)0xB1, '\n', (char)0x82, (char)0xB1,
+                                             (char)0x82, (char)0xF1, (char)0x82};
 static const char bench_text[] = "日本語の表示を速く描";
 /* The same characters as Unicode values. */
 static const uint16_t bench_codes[SCENE_BENCH_GLYPHS] = {0x65E5, 0x672C, 0x8A9E, 0x306E, 0x8868,
@@ -50,9 +54,7 @@ void scene_prepare(uint8_t scene, uint8_t *buffer) {
       scene == SCENE_SUBSET_CLIPPED || scene == SCENE_CLASSIC_CLIPPED || scene == SCENE_TALL_CLEARED
           ? 0xFF
           : 0x00;
-  uint16_t i;
-  for (i = 0; i < SCENE_BYTES; ++i)
-    buffer[i] = paper;
+  scene_fill(buffer, SCENE_BYTES, paper);
 }
 
 void scene_draw(uint8_t scene, uint8_t *buffer) {
@@ -125,6 +127,15 @@ void scene_draw(uint8_t scene, uint8_t *buffer) {
         x = (int16_t)(x + fontrel_draw_glyph(&panel, x, scene == SCENE_BENCH_GLYPHS_Y0 ? 0 : 3,
                                              &glyph, FONTREL_SET));
     }
+    break;
+  case SCENE_PROGRAM_TEXT:
+    x = fontrel_subset_draw_utf8_P(&panel, &subset, SCENE_TEXT_X, SCENE_TEXT_Y, program_text,
+                                   LENGTH(program_text), FONTREL_SET);
+    fontrel_subset_draw_utf8(&panel, &subset, x, SCENE_TEXT_Y + 2 * jp_HEIGHT, scene_snowman,
+                             sizeof scene_snowman, FONTREL_SET);
+    /* Below it, cut at the panel's bottom; its last lead byte has no trail byte: the box. */
+    fontrel_classic_draw_sjis_P(&panel, &classic, 90, 45, program_sjis, sizeof program_sjis,
+                                FONTREL_SET);
     break;
   case SCENE_TALL_TEXT:
   case SCENE_TALL_LIT:

@@ -40,6 +40,8 @@ enum {
   SCENE_TALL_LIT,        /* 24-dot glyphs and the box at aligned and unaligned y, whole and clipped
                             at every edge */
   SCENE_TALL_CLEARED,    /* the same darkened on a lit panel */
+  SCENE_PROGRAM_TEXT,    /* SCENE_SUBSET_TEXT's text read from program memory, the same picture;
+                            Shift_JIS from program memory, darkened */
   SCENE_COUNT
 };
 
@@ -53,6 +55,12 @@ extern const char scene_snowman[3];
 #define SCENE_TALL_X (-5)
 #define SCENE_TALL_Y (-9)
 extern const char scene_tall_text[];
+
+/* Every byte of a panel set to `paper`: each program's start of a scene. */
+static inline void scene_fill(uint8_t *buffer, uint16_t bytes, uint8_t paper) {
+  for (; bytes; --bytes)
+    *buffer++ = paper;
+}
 
 /* The panel as the scene starts from it (outside the measured time). */
 void scene_prepare(uint8_t scene, uint8_t *buffer);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 namespace {
@@ -127,6 +128,66 @@ TEST(CliRender, ASentenceAsTextPageBufferAndPicture) {
       ASSERT_EQ(image->At(x, y), expectedColour) << x << "," << y;
     }
   }
+}
+
+// --layout writes the same picture into the .bin in each layout: the page buffer's pixels moved
+// to where the layout's description puts them, every other bit (the unused bits of a row's last
+// byte) zero. The width, 45, leaves three unused bits a row.
+TEST(CliRender, EachLayoutIsThePagePictureRearranged) {
+  struct Layout {
+    const char *name;
+    std::size_t bytes;
+    std::function<std::pair<std::size_t, int>(int x, int y)> place; // byte and bit of (x, y)
+  };
+  constexpr int width = 45;
+  constexpr int height = 24;
+  const int stride = 6;
+  const Layout layouts[] = {
+      {"pages", width * height / 8,
+       [](int x, int y) { return std::pair(y / 8 * width + x, y % 8); }},
+      {"pages-msb", width * height / 8,
+       [](int x, int y) { return std::pair(y / 8 * width + x, 7 - y % 8); }},
+      {"rows", stride * height,
+       [&](int x, int y) { return std::pair(y * stride + x / 8, 7 - x % 8); }},
+      {"rows-lsb", stride * height,
+       [&](int x, int y) { return std::pair(y * stride + x / 8, x % 8); }},
+  };
+  TempFolder folder;
+  const std::vector<std::string> display = {"--display", "45x24"};
+  ASSERT_EQ(Render(folder, kSentence, folder / "pages.bin", display, "-5,3").exitCode, 0);
+  const std::string pages = ReadFileBytes(folder / "pages.bin");
+  ASSERT_EQ(pages.size(), std::size_t{width * height / 8});
+  const auto litInPages = [&](int x, int y) {
+    return (static_cast<uint8_t>(pages[static_cast<std::size_t>(y / 8 * width + x)]) >> (y % 8) &
+            1) != 0;
+  };
+  for (const Layout &layout : layouts) {
+    std::vector<std::string> arguments = display;
+    arguments.insert(arguments.end(), {"--layout", layout.name});
+    const std::string out = folder / (std::string(layout.name) + ".bin");
+    ASSERT_EQ(Render(folder, kSentence, out, arguments, "-5,3").exitCode, 0) << layout.name;
+    std::string expected(layout.bytes, '\0');
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        if (litInPages(x, y)) {
+          const auto [byte, bit] = layout.place(x, y);
+          expected[byte] = static_cast<char>(expected[byte] | 1 << bit);
+        }
+      }
+    }
+    EXPECT_EQ(ReadFileBytes(out), expected) << layout.name;
+  }
+  // The picture is the same in any layout.
+  ASSERT_EQ(Render(folder, kSentence, folder / "p.png", display, "-5,3").exitCode, 0);
+  std::vector<std::string> rows = display;
+  rows.insert(rows.end(), {"--layout", "rows"});
+  ASSERT_EQ(Render(folder, kSentence, folder / "r.png", rows, "-5,3").exitCode, 0);
+  EXPECT_EQ(ReadFileBytes(folder / "r.png"), ReadFileBytes(folder / "p.png"));
+  const CliResult wrong = Render(folder, kSentence, folder / "x.bin", {"--layout", "columns"});
+  EXPECT_EQ(wrong.exitCode, 2);
+  EXPECT_NE(wrong.err.find("'columns' is none of pages, pages-msb, rows, rows-lsb"),
+            std::string::npos)
+      << wrong.err;
 }
 
 // efont's Unicode fonts, their codes read from ENCODING: the 12-dot one arrives as the classic

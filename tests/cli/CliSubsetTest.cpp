@@ -5,10 +5,12 @@
 #include "cli/CliRunner.h"
 #include "cli/TempFolder.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -156,7 +158,8 @@ TEST(CliSubset, GlyphsAreTheClassicOutputsBytesInEitherBitOrder) {
     const std::vector<long> glyphs = ArrayValues(subset.header, "s_glyphs_0");
     ASSERT_EQ(starts.size(), codes.size() + 1);
     ASSERT_EQ(glyphs.size(), static_cast<std::size_t>(starts.back() * 2));
-    EXPECT_NE(subset.header.find(msbTop ? "#define s_MSB_TOP 1" : "#define s_MSB_TOP 0"),
+    EXPECT_NE(subset.header.find(msbTop ? "#define s_LAYOUT FONTREL_PAGES_MSB"
+                                        : "#define s_LAYOUT FONTREL_PAGES"),
               std::string::npos);
     for (std::size_t i = 0; i < codes.size(); ++i) {
       const long width = starts[i + 1] - starts[i];
@@ -182,11 +185,14 @@ TEST(CliSubset, GlyphsAreTheClassicOutputsBytesInEitherBitOrder) {
   }
 }
 
-TEST(CliSubset, HeadersCompileForTheAtmega328pTwoInOneProgram) {
+// In each layout, two headers compile into one program for the chip with the library built for
+// that layout, warnings as errors; a library built for another refuses them.
+TEST(CliSubset, HeadersCompileForTheAtmega328pTwoInOneProgramInTheirLayout) {
+  const std::pair<const char *, const char *> layouts[] = {{"pages", "FONTREL_PAGES"},
+                                                           {"pages-msb", "FONTREL_PAGES_MSB"},
+                                                           {"rows", "FONTREL_ROWS"},
+                                                           {"rows-lsb", "FONTREL_ROWS_LSB"}};
   TempFolder folder;
-  ASSERT_EQ(RunSubset(folder, {CliDataPath("subset-sketch.ino"), folder / "one.h"}).run.exitCode,
-            0);
-  RunSubset(folder, {"--name", "two", CliDataPath("subset-sample.txt"), folder / "font2.h"});
   WriteFileBytes(folder / "program.c",
                  "#include \"fontrel.h\"\n#include \"one.h\"\n"
                  "#include \"font2.h\"\n"
@@ -201,12 +207,30 @@ TEST(CliSubset, HeadersCompileForTheAtmega328pTwoInOneProgram) {
   std::string command =
       std::string(FONTREL_AVR_GCC) + " -mmcu=atmega328p -Os -std=c99 -Wall -Werror -I" +
       FONTREL_FIRMWARE_SOURCE_DIR + " -I" + folder.Path() + " " + folder / "program.c";
-  for (const char *source : {"fontrel_decode.c", "fontrel_draw.c", "fontrel_subset.c",
-                             "fontrel_text.c", "fontrel_classic.c"}) {
-    command += std::string(" ") + FONTREL_FIRMWARE_SOURCE_DIR + "/" + source;
+  // Every source of the library, as the Arduino IDE compiles them.
+  for (const auto &entry : std::filesystem::directory_iterator(FONTREL_FIRMWARE_SOURCE_DIR)) {
+    if (entry.path().extension() == ".c") {
+      command += " " + entry.path().string();
+    }
   }
-  command += " -o " + folder / "program.elf" + " 2>" + folder / "errors.txt";
-  EXPECT_EQ(std::system(command.c_str()), 0) << ReadFileBytes(folder / "errors.txt");
+  const std::string output = " -o " + folder / "program.elf" + " 2>" + folder / "errors.txt";
+  for (std::size_t i = 0; i < std::size(layouts); ++i) {
+    const auto [name, macro] = layouts[i];
+    SCOPED_TRACE(name);
+    ASSERT_EQ(
+        RunSubset(folder, {"--layout", name, CliDataPath("subset-sketch.ino"), folder / "one.h"})
+            .run.exitCode,
+        0);
+    RunSubset(folder, {"--layout", name, "--name", "two", CliDataPath("subset-sample.txt"),
+                       folder / "font2.h"});
+    EXPECT_EQ(std::system((command + " -DFONTREL_LAYOUT=" + macro + output).c_str()), 0)
+        << ReadFileBytes(folder / "errors.txt");
+    const char *other = layouts[(i + 1) % std::size(layouts)].second;
+    EXPECT_NE(std::system((command + " -DFONTREL_LAYOUT=" + other + output).c_str()), 0) << other;
+    EXPECT_THAT(ReadFileBytes(folder / "errors.txt"),
+                testing::HasSubstr("size of unnamed array is negative"))
+        << other;
+  }
   // The header alone, as its own translation unit.
   const std::string alone = std::string(FONTREL_AVR_GCC) +
                             " -mmcu=atmega328p -Wall -Werror -x c -c " + folder / "one.h" + " -o " +
@@ -214,46 +238,80 @@ TEST(CliSubset, HeadersCompileForTheAtmega328pTwoInOneProgram) {
   EXPECT_EQ(std::system(alone.c_str()), 0) << ReadFileBytes(folder / "errors.txt");
 }
 
+// A glyph's bytes in a layout, from the layouts' description: in pages its columns page by
+// page, in rows its rows of (width + 7) / 8 bytes; and where glyph i's bytes begin in its array,
+// from the starts (in rows each glyph's from its start rounded up to a multiple of 8).
+struct LayoutModel {
+  const char *name;
+  bool rows;
+  bool msbFirst; // bit 7 the top row (pages) or the leftmost column (rows)
+  std::vector<long> Bytes(const BdfGlyph &glyph, int height) const {
+    const int across = rows ? (glyph.width + 7) / 8 : glyph.width;
+    const int down = rows ? height : (height + 7) / 8;
+    std::vector<long> bytes(static_cast<std::size_t>(across * down));
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < glyph.width; ++x) {
+        if (glyph.Ink(x, y)) {
+          const int within = rows ? x % 8 : y % 8;
+          const std::size_t at =
+              static_cast<std::size_t>(rows ? y * across + x / 8 : y / 8 * across + x);
+          bytes[at] |= 1L << (msbFirst ? 7 - within : within);
+        }
+      }
+    }
+    return bytes;
+  }
+  long Offset(long start, long firstStart, int height) const {
+    return rows ? ((start + 7) / 8 - (firstStart + 7) / 8) * height
+                : (start - firstStart) * ((height + 7) / 8);
+  }
+};
+
+constexpr LayoutModel kLayoutModels[] = {{"pages", false, false},
+                                         {"pages-msb", false, true},
+                                         {"rows", true, true},
+                                         {"rows-lsb", true, false}};
+
 // efont's Unicode fonts, their codes read from ENCODING: the 12-dot one arrives as the classic
-// records, the 16-dot one in the general model; both give the BDF's own pixels, bit 0 on top.
-TEST(CliSubset, UnicodeFontsWithCodesFromEncoding) {
+// records, the 16-dot one in the general model; both give the BDF's own pixels in each layout.
+TEST(CliSubset, UnicodeFontsWithCodesFromEncodingInEachLayout) {
   TempFolder folder;
   const std::u32string characters = U"亜あアAｱ";
   WriteFileBytes(folder / "text.txt", "亜あアAｱ");
   for (const char *font : {"b12.bdf", "b16.bdf"}) {
-    SCOPED_TRACE(font);
     const std::string path = TestFontPath(font);
-    const CliResult run = RunCli(
-        {"subset", "--codes", "encoding", "--font", path, folder / "text.txt", folder / "u.h"},
-        folder.Path());
-    ASSERT_EQ(run.exitCode, 0) << run.err;
     std::map<long, BdfGlyph> byUnicode;
     for (const BdfGlyph &glyph : ParseBdfGlyphs(ReadFileBytes(path))) {
       byUnicode.emplace(glyph.encoding, glyph);
     }
-    const std::string header = ReadFileBytes(folder / "u.h");
-    const std::vector<long> codes = ArrayValues(header, "u_codes");
-    const std::vector<long> starts = ArrayValues(header, "u_starts");
-    const std::vector<long> glyphs = ArrayValues(header, "u_glyphs_0");
-    ASSERT_EQ(Codes(codes), Sorted(characters));
-    ASSERT_EQ(starts.size(), codes.size() + 1);
-    for (std::size_t i = 0; i < codes.size(); ++i) {
-      const BdfGlyph &glyph = byUnicode.at(codes[i]);
-      const long width = starts[i + 1] - starts[i];
-      ASSERT_EQ(width, glyph.width) << std::hex << "U+" << codes[i];
-      const long pages = (static_cast<long>(glyph.rows.size()) + 7) / 8;
-      for (long page = 0; page < pages; ++page) {
-        for (int column = 0; column < width; ++column) {
-          long expected = 0;
-          for (int bit = 0; bit < 8; ++bit) {
-            expected |= static_cast<long>(glyph.Ink(column, static_cast<int>(page * 8 + bit)))
-                        << bit;
-          }
-          ASSERT_EQ(glyphs.at(static_cast<std::size_t>(starts[i] * pages + page * width + column)),
-                    expected)
-              << std::hex << "U+" << codes[i] << " page " << page << " column " << column;
-        }
+    for (const LayoutModel &layout : kLayoutModels) {
+      SCOPED_TRACE(std::string(font) + " " + layout.name);
+      const CliResult run = RunCli({"subset", "--codes", "encoding", "--font", path, "--layout",
+                                    layout.name, folder / "text.txt", folder / "u.h"},
+                                   folder.Path());
+      ASSERT_EQ(run.exitCode, 0) << run.err;
+      const std::string header = ReadFileBytes(folder / "u.h");
+      const std::vector<long> codes = ArrayValues(header, "u_codes");
+      const std::vector<long> starts = ArrayValues(header, "u_starts");
+      const std::vector<long> glyphs = ArrayValues(header, "u_glyphs_0");
+      ASSERT_EQ(Codes(codes), Sorted(characters));
+      ASSERT_EQ(starts.size(), codes.size() + 1);
+      const int height = static_cast<int>(byUnicode.at(codes[0]).rows.size());
+      for (std::size_t i = 0; i < codes.size(); ++i) {
+        const BdfGlyph &glyph = byUnicode.at(codes[i]);
+        const long start = layout.rows ? (starts[i] + 7) / 8 * 8 : starts[i];
+        ASSERT_EQ(starts[i + 1] - start, glyph.width) << std::hex << "U+" << codes[i];
+        const std::vector<long> expected = layout.Bytes(glyph, height);
+        const long at = layout.Offset(starts[i], starts[0], height);
+        ASSERT_LE(static_cast<std::size_t>(at) + expected.size(), glyphs.size());
+        EXPECT_EQ(std::vector<long>(glyphs.begin() + at,
+                                    glyphs.begin() + at + static_cast<long>(expected.size())),
+                  expected)
+            << std::hex << "U+" << codes[i];
       }
+      // Nothing else in the array: it ends where a glyph after the last would begin.
+      EXPECT_EQ(static_cast<std::size_t>(layout.Offset(starts.back(), starts[0], height)),
+                glyphs.size());
     }
   }
 }
@@ -297,6 +355,12 @@ TEST(CliSubset, WrongCommandLinesAndInputs) {
       {{"subset", "--codes", "jis", "--font", k12, "a.txt", "out.h"},
        2,
        "fontrel-cli: subset: --codes: 'jis' is neither name nor encoding\n"},
+      {{"subset", "--layout", "columns", "--font", k12, "a.txt", "out.h"},
+       2,
+       "fontrel-cli: subset: --layout: 'columns' is none of pages, pages-msb, rows, rows-lsb\n"},
+      {{"subset", "--msb-top", "--layout", "rows", "--font", k12, "a.txt", "out.h"},
+       2,
+       "fontrel-cli: subset: --msb-top is --layout pages-msb; it goes with no other layout\n"},
   };
   for (const auto &c : cases) {
     const CliResult result = RunCli(c.args, folder.Path());

@@ -46,6 +46,8 @@ class Utf8Test : public testing::TestWithParam<DecodeCase> {};
 
 TEST_P(Utf8Test, GivesTheCharacters) {
   EXPECT_EQ(Decode(GetParam().bytes, fontrel_utf8_next), GetParam().codes);
+  // From program memory (plain memory on the host) the same, nothing read past the end either.
+  EXPECT_EQ(Decode(GetParam().bytes, fontrel_utf8_next_P), GetParam().codes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -77,6 +79,7 @@ class ShiftJisTest : public testing::TestWithParam<DecodeCase> {};
 
 TEST_P(ShiftJisTest, GivesTheCodes) {
   EXPECT_EQ(Decode(GetParam().bytes, fontrel_sjis_next), GetParam().codes);
+  EXPECT_EQ(Decode(GetParam().bytes, fontrel_sjis_next_P), GetParam().codes);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,6 +1,6 @@
 // Every glyph of the real Shinonome 12-dot fonts, from every source the library reads, and of
-// the 14- and 16-dot kanji from subsets, drawn at all eight offsets within a page, gives exactly
-// the BDF's pixels.
+// the 14- and 16-dot kanji and efont's 24-dot glyphs from subsets, drawn at all eight offsets
+// within a page row and within a byte of a row, gives exactly the BDF's pixels.
 #include "firmware/PanelModel.h"
 #include "firmware/TestFonts.h"
 
@@ -13,7 +13,8 @@ namespace {
 constexpr int kWidth = 40;
 constexpr int kHeight = 40;
 
-// Draws each glyph found by `find` at x = 5 and y = 8 to 15; fails at the first difference.
+// Draws each glyph found by `find` at (5, 8) to (12, 15): every offset within a byte across and
+// down; fails at the first difference.
 void ExpectEveryGlyph(const std::vector<BdfGlyph> &glyphs,
                       const std::function<int32_t(const BdfGlyph &)> &keyOf,
                       const std::function<uint8_t(uint16_t, fontrel_glyph *)> &find) {
@@ -26,14 +27,17 @@ void ExpectEveryGlyph(const std::vector<BdfGlyph> &glyphs,
     fontrel_glyph glyph;
     ASSERT_TRUE(find(static_cast<uint16_t>(key), &glyph)) << std::hex << bdf.code;
     ASSERT_EQ(glyph.width, bdf.width) << std::hex << bdf.code;
-    for (int y = 8; y < 16; ++y) {
+    for (int offset = 0; offset < 8; ++offset) {
+      const int x = 5 + offset;
+      const int y = 8 + offset;
       GuardedPanel panel(kWidth, kHeight);
       ExpectedPanel expected(kWidth, kHeight);
-      PutGlyph(expected, bdf, 5, y);
-      ASSERT_EQ(fontrel_draw_glyph(&panel.Panel(), 5, static_cast<int16_t>(y), &glyph, FONTREL_SET),
+      PutGlyph(expected, bdf, x, y);
+      ASSERT_EQ(fontrel_draw_glyph(&panel.Panel(), static_cast<int16_t>(x), static_cast<int16_t>(y),
+                                   &glyph, FONTREL_SET),
                 bdf.width);
       ASSERT_EQ(panel.Bytes(), expected.Bytes())
-          << std::hex << "glyph " << bdf.code << std::dec << " at y " << y << "\n"
+          << std::hex << "glyph " << bdf.code << std::dec << " at " << x << "," << y << "\n"
           << PanelPicture(panel.Bytes(), kWidth, kHeight) << "expected\n"
           << PanelPicture(expected.Bytes(), kWidth, kHeight);
     }
@@ -53,7 +57,7 @@ std::vector<const BdfGlyph *> Pointers(const std::vector<BdfGlyph> &glyphs) {
 }
 
 TEST(GlyphPixels, FullWidthFromASubsetSplitIntoArrays) {
-  const std::vector<BdfGlyph> &glyphs = ShinonomeGlyphs("shnmk12");
+  const std::vector<BdfGlyph> &glyphs = FontGlyphs("shnmk12");
   ASSERT_EQ(glyphs.size(), 6879u);
   // 256 glyphs an array: 27 arrays, the last one short.
   const TestSubset subset(Pointers(glyphs), OwnCode, 12);
@@ -67,7 +71,7 @@ TEST(GlyphPixels, FullWidthFromSubsetsOf14And16Dots) {
   // aligned.
   for (const auto &[name, height] :
        {std::pair<const char *, int>{"shnmk14", 14}, {"shnmk16", 16}}) {
-    const std::vector<BdfGlyph> &glyphs = ShinonomeGlyphs(name);
+    const std::vector<BdfGlyph> &glyphs = FontGlyphs(name);
     ASSERT_EQ(glyphs.size(), 6879u) << name;
     const TestSubset subset(Pointers(glyphs), OwnCode, height);
     ExpectEveryGlyph(glyphs, OwnCode, [&](uint16_t code, fontrel_glyph *glyph) {
@@ -76,8 +80,19 @@ TEST(GlyphPixels, FullWidthFromSubsetsOf14And16Dots) {
   }
 }
 
+TEST(GlyphPixels, FullAndHalfWidthOf24DotsFromASubset) {
+  // efont's glyphs, keyed by ENCODING: 24 rows, three bands or three bytes a row.
+  const std::vector<BdfGlyph> &glyphs = FontGlyphs("b24");
+  ASSERT_EQ(glyphs.size(), 30641u);
+  const auto encoding = [](const BdfGlyph &glyph) { return glyph.encoding; };
+  const TestSubset subset(Pointers(glyphs), encoding, 24);
+  ExpectEveryGlyph(glyphs, encoding, [&](uint16_t code, fontrel_glyph *glyph) {
+    return fontrel_subset_find(&subset.Font(), code, glyph);
+  });
+}
+
 TEST(GlyphPixels, HalfWidthFromASubset) {
-  const std::vector<BdfGlyph> &glyphs = ShinonomeGlyphs("shnm6x12r");
+  const std::vector<BdfGlyph> &glyphs = FontGlyphs("shnm6x12r");
   ASSERT_EQ(glyphs.size(), 256u);
   const TestSubset subset(Pointers(glyphs), OwnCode, 12);
   ExpectEveryGlyph(glyphs, OwnCode, [&](uint16_t code, fontrel_glyph *glyph) {
@@ -88,7 +103,7 @@ TEST(GlyphPixels, HalfWidthFromASubset) {
 TEST(GlyphPixels, FullWidthFromTheClassicBinary) {
   const fontrel_classic font = Classic().Font();
   ExpectEveryGlyph(
-      ShinonomeGlyphs("shnmk12"), [](const BdfGlyph &glyph) { return ShiftJisOfJis(glyph.code); },
+      FontGlyphs("shnmk12"), [](const BdfGlyph &glyph) { return ShiftJisOfJis(glyph.code); },
       [&](uint16_t code, fontrel_glyph *glyph) {
         return fontrel_classic_find_sjis(&font, code, glyph);
       });
@@ -101,13 +116,12 @@ TEST(GlyphPixels, HalfWidthFromTheClassicHeader) {
                ? glyph.code
                : -1;
   };
-  ExpectEveryGlyph(ShinonomeGlyphs("shnm6x12r"), inHeader,
-                   [&](uint16_t code, fontrel_glyph *glyph) {
-                     return fontrel_classic_find_sjis(&font, code, glyph);
-                   });
+  ExpectEveryGlyph(FontGlyphs("shnm6x12r"), inHeader, [&](uint16_t code, fontrel_glyph *glyph) {
+    return fontrel_classic_find_sjis(&font, code, glyph);
+  });
   // The same glyphs by Unicode value: ASCII as itself, katakana from U+FF61.
   ExpectEveryGlyph(
-      ShinonomeGlyphs("shnm6x12r"),
+      FontGlyphs("shnm6x12r"),
       [&](const BdfGlyph &glyph) {
         const int32_t code = inHeader(glyph);
         return code >= 0xA1 ? code - 0xA1 + 0xFF61 : code;
@@ -119,7 +133,7 @@ TEST(GlyphPixels, HalfWidthFromTheClassicHeader) {
 
 TEST(GlyphPixels, FullWidthByUnicodeThroughTheTable) {
   const fontrel_classic font = Classic().Font();
-  const std::vector<BdfGlyph> &glyphs = ShinonomeGlyphs("shnmk12");
+  const std::vector<BdfGlyph> &glyphs = FontGlyphs("shnmk12");
   for (const auto &[unicode, jis] :
        {std::pair<uint16_t, int32_t>{0x4E9C, 0x3021}, {0x3042, 0x2422}}) {
     const auto bdf = std::find_if(glyphs.begin(), glyphs.end(),

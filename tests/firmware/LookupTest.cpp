@@ -45,7 +45,7 @@ void ExpectLookups(const std::vector<BdfGlyph> &font, std::size_t count) {
 }
 
 TEST(Lookup, EveryCountFindsWhatItHoldsAndNothingElse) {
-  const std::vector<BdfGlyph> &font = ShinonomeGlyphs("shnmk12");
+  const std::vector<BdfGlyph> &font = FontGlyphs("shnmk12");
   for (std::size_t count = 0; count <= 70; ++count) {
     ExpectLookups(font, count);
   }

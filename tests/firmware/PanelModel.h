@@ -4,20 +4,28 @@ extern "C" {
 #include "fontrel.h"
 }
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
-// Where pixel row r of a page lands in its byte, as the test expects the library to draw it.
-inline uint8_t RowBit(int row) {
-#ifdef FONTREL_MSB_TOP
-  return static_cast<uint8_t>(0x80 >> row);
-#else
-  return static_cast<uint8_t>(1 << row);
-#endif
-}
+// The panel's layout as the test expects the library to lay it out, written from the layouts'
+// description alone: where pixel (x, y) of a panel `width` wide lands, its size, and the rows of
+// it that are drawn on (whole pages only, in pages).
+struct PixelPlace {
+  std::size_t byte;
+  uint8_t bit;
+};
+PixelPlace PlaceOf(int x, int y, int width);
+std::size_t PanelBytes(int width, int height);
+int DrawnRows(int height);
+// A subset's glyph is the panel of its own width its pixels make, this many rows high; the next
+// glyph's columns start where NextStart says.
+int StoredRows(int height);
+uint16_t NextStart(uint16_t start, int width);
 
-// A page buffer with guard bytes on both sides that nothing may change.
+// A panel with guard bytes on both sides that nothing may change.
 class GuardedPanel {
 public:
   GuardedPanel(int width, int height, uint8_t fill = 0);
@@ -33,7 +41,7 @@ private:
   fontrel_panel panel_;
 };
 
-// The page buffer the test expects, built pixel by pixel.
+// The panel the test expects, built pixel by pixel.
 class ExpectedPanel {
 public:
   ExpectedPanel(int width, int height, uint8_t fill = 0);
@@ -49,3 +57,7 @@ private:
 
 // The panel as text, one line per pixel row, '#' lit: shows a failure readably.
 std::string PanelPicture(const std::vector<uint8_t> &bytes, int width, int height);
+
+// Positions at the ends of 16 bits and just off the top-left corner, where a 12-dot glyph shows
+// nothing on a 128x64 panel.
+const std::vector<std::pair<int, int>> &FarPositions();

@@ -10,7 +10,7 @@
 #include <memory>
 #include <stdexcept>
 
-const std::vector<BdfGlyph> &ShinonomeGlyphs(const std::string &name) {
+const std::vector<BdfGlyph> &FontGlyphs(const std::string &name) {
   static std::map<std::string, std::vector<BdfGlyph>> fonts;
   auto found = fonts.find(name);
   if (found == fonts.end()) {
@@ -29,7 +29,6 @@ TestSubset::TestSubset(const std::vector<const BdfGlyph *> &glyphs,
   }
   std::sort(keyed.begin(), keyed.end(),
             [](const auto &a, const auto &b) { return a.first < b.first; });
-  const int pages = (height + 7) / 8;
   uint16_t column = 0;
   for (std::size_t i = 0; i < keyed.size(); ++i) {
     if (i % FONTREL_SUBSET_CHUNK == 0) {
@@ -38,18 +37,13 @@ TestSubset::TestSubset(const std::vector<const BdfGlyph *> &glyphs,
     const BdfGlyph &glyph = *keyed[i].second;
     codes_.push_back(static_cast<uint16_t>(keyed[i].first));
     starts_.push_back(column);
-    for (int page = 0; page < pages; ++page) {
-      for (int c = 0; c < glyph.width; ++c) {
-        uint8_t byte = 0;
-        for (int r = 0; r < 8; ++r) {
-          if (page * 8 + r < height && glyph.Ink(c, page * 8 + r)) {
-            byte = static_cast<uint8_t>(byte | RowBit(r));
-          }
-        }
-        chunks_.back().push_back(byte);
-      }
-    }
-    column = static_cast<uint16_t>(column + glyph.width);
+    // Only the font's `height` rows of the glyph are stored.
+    BdfGlyph cut = glyph;
+    cut.rows.resize(std::min<std::size_t>(cut.rows.size(), static_cast<std::size_t>(height)));
+    ExpectedPanel bytes(glyph.width, StoredRows(height));
+    PutGlyph(bytes, cut, 0, 0);
+    chunks_.back().insert(chunks_.back().end(), bytes.Bytes().begin(), bytes.Bytes().end());
+    column = NextStart(column, glyph.width);
   }
   starts_.push_back(column);
   for (const std::vector<uint8_t> &chunk : chunks_) {

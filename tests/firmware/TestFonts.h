@@ -11,12 +11,11 @@ extern "C" {
 #include <string>
 #include <vector>
 
-// The glyphs of a real Shinonome font, read by the tests' own BDF parser (once per process).
-const std::vector<BdfGlyph> &ShinonomeGlyphs(const std::string &name);
+// The glyphs of one of the real test fonts, read by the tests' own BDF parser (once per process).
+const std::vector<BdfGlyph> &FontGlyphs(const std::string &name);
 
-// A subset font built by the test from BDF glyphs, in the layout fontrel-cli subset writes: the
-// keys sorted, each glyph's column bytes page by page in the page buffer's bit order, arrays of
-// FONTREL_SUBSET_CHUNK glyphs.
+// A subset font built by the test from BDF glyphs, as fontrel-cli subset writes it: the keys
+// sorted, each glyph's bytes in the panel's layout, arrays of FONTREL_SUBSET_CHUNK glyphs.
 class TestSubset {
 public:
   // keyOf gives each glyph's key; glyphs it gives -1 for are left out.

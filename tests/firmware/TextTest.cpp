@@ -10,7 +10,7 @@
 namespace {
 
 const BdfGlyph &Find(const std::string &font, int32_t code) {
-  for (const BdfGlyph &glyph : ShinonomeGlyphs(font)) {
+  for (const BdfGlyph &glyph : FontGlyphs(font)) {
     if (glyph.code == code) {
       return glyph;
     }

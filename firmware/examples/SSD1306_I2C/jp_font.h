@@ -12,7 +12,7 @@
 
 #define jp_COUNT 46
 #define jp_HEIGHT 12
-#define jp_MSB_TOP 0
+#define jp_LAYOUT FONTREL_PAGES
 
 /* The Unicode values, ascending. */
 const uint16_t jp_codes[46] PROGMEM = {

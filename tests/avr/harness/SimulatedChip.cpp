@@ -1,15 +1,12 @@
 #include "avr/harness/SimulatedChip.h"
 
 extern "C" {
-#include "avr/Scenes.h"
-}
-
-extern "C" {
 #include <simavr/sim_avr.h>
 #include <simavr/sim_elf.h>
 #include <simavr/sim_io.h>
 }
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -20,7 +17,6 @@ extern "C" const char *__lsan_default_suppressions() { return "leak:libsimavr\n"
 
 namespace {
 
-constexpr avr_io_addr_t kGpior0 = 0x3E; // data-space address of GPIOR0
 constexpr uint8_t kEndMarker = 0x80;
 constexpr uint8_t kRunOver = 0xFF;
 // An out instruction to the marker register: one cycle each side of the work.
@@ -31,11 +27,19 @@ struct Run {
   avr_t *avr = nullptr;
   // The page buffer's first byte; the guard bytes are either side of it.
   uint32_t bufferAddress = 0;
+  int bufferBytes = 0;
   std::vector<SimulatedChip::Scene> *scenes = nullptr;
   std::vector<uint64_t> started;
-  // The scene between its markers, or none.
+  // The scene between its markers, or none, and the stack pointer at its start.
   SimulatedChip::Scene *current = nullptr;
+  // The measured functions' addresses, and the stack pointer before the scene's first call of
+  // one (0 before it).
+  std::vector<uint32_t> measured;
+  int callStack = 0;
 };
+
+// The stack pointer, SPH:SPL at data addresses 0x5E and 0x5D.
+int StackPointer(const avr_t *avr) { return avr->data[0x5D] | avr->data[0x5E] << 8; }
 
 // The data address the instruction at the program counter stores to, or -1 when it stores
 // nothing there (push and call left out: the stack is far from the page buffer).
@@ -73,10 +77,20 @@ long StoreAddress(const avr_t *avr) {
   return -1;
 }
 
-void WatchStore(Run &run) {
+// Each instruction of a scene: where it stores, and how deep the stack goes.
+void WatchStep(Run &run) {
+  const int stack = StackPointer(run.avr);
+  if (!run.callStack &&
+      std::find(run.measured.begin(), run.measured.end(), run.avr->pc) != run.measured.end()) {
+    // The call has pushed its return address, two bytes.
+    run.callStack = stack + 2;
+  }
+  if (run.callStack) {
+    run.current->callStackBytes = std::max(run.current->callStackBytes, run.callStack - stack);
+  }
   const long offset = StoreAddress(run.avr) - long{run.bufferAddress};
   if ((offset < 0 && offset >= -SCENE_GUARD_BYTES) ||
-      (offset >= SCENE_BYTES && offset < SCENE_BYTES + SCENE_GUARD_BYTES)) {
+      (offset >= run.bufferBytes && offset < run.bufferBytes + SCENE_GUARD_BYTES)) {
     run.current->strayWrites.push_back(static_cast<int>(offset));
   }
 }
@@ -95,15 +109,16 @@ void OnMarker(avr_t *avr, avr_io_addr_t, uint8_t value, void *param) {
   if (!(value & kEndMarker)) {
     run.started[scene] = avr->cycle;
     run.current = &measured;
+    run.callStack = 0;
     return;
   }
   run.current = nullptr;
   measured.cycles = avr->cycle - run.started[scene] - kMarkerCycles;
   const uint8_t *buffer = avr->data + run.bufferAddress;
-  measured.bytes.assign(buffer, buffer + SCENE_BYTES);
+  measured.bytes.assign(buffer, buffer + run.bufferBytes);
   measured.guards.assign(buffer - SCENE_GUARD_BYTES, buffer);
-  measured.guards.insert(measured.guards.end(), buffer + SCENE_BYTES,
-                         buffer + SCENE_BYTES + SCENE_GUARD_BYTES);
+  measured.guards.insert(measured.guards.end(), buffer + run.bufferBytes,
+                         buffer + run.bufferBytes + SCENE_GUARD_BYTES);
 }
 
 // What elf_read_firmware allocated.
@@ -132,7 +147,8 @@ void DeleteCore(avr_t *avr) {
 
 } // namespace
 
-SimulatedChip::SimulatedChip(const std::string &elfPath) {
+SimulatedChip::SimulatedChip(const std::string &elfPath, const Part &part,
+                             const std::vector<std::string> &measured) {
   FirmwareImage image;
   elf_firmware_t &firmware = image.firmware;
   if (elf_read_firmware(elfPath.c_str(), &firmware) != 0) {
@@ -141,8 +157,12 @@ SimulatedChip::SimulatedChip(const std::string &elfPath) {
   }
   Run run;
   run.scenes = &scenes_;
+  run.bufferBytes = part.bufferBytes;
   bool found = false;
   for (uint32_t i = 0; i < firmware.symbolcount; ++i) {
+    if (std::find(measured.begin(), measured.end(), firmware.symbol[i]->symbol) != measured.end()) {
+      run.measured.push_back(firmware.symbol[i]->addr);
+    }
     if (std::strcmp(firmware.symbol[i]->symbol, "page_buffer") == 0) {
       found = true;
       // The linker places RAM at 0x800000 in its single address space.
@@ -153,9 +173,9 @@ SimulatedChip::SimulatedChip(const std::string &elfPath) {
     error_ = "no page_buffer in " + elfPath;
     return;
   }
-  std::unique_ptr<avr_t, void (*)(avr_t *)> avr(avr_make_mcu_by_name("atmega328p"), DeleteCore);
+  std::unique_ptr<avr_t, void (*)(avr_t *)> avr(avr_make_mcu_by_name(part.mcu), DeleteCore);
   if (!avr) {
-    error_ = "simavr has no atmega328p";
+    error_ = std::string("simavr has no ") + part.mcu;
     return;
   }
   avr_init(avr.get());
@@ -163,12 +183,12 @@ SimulatedChip::SimulatedChip(const std::string &elfPath) {
   avr->log = LOG_NONE;
   avr_load_firmware(avr.get(), &firmware);
   run.avr = avr.get();
-  avr_register_io_write(avr.get(), kGpior0, OnMarker, &run);
+  avr_register_io_write(avr.get(), part.gpior0, OnMarker, &run);
   int state = cpu_Running;
   while (state != cpu_Done && state != cpu_Crashed && avr->cycle < kCycleLimit) {
     // One instruction a call.
     if (run.current) {
-      WatchStore(run);
+      WatchStep(run);
     }
     state = avr_run(avr.get());
   }

@@ -1,13 +1,17 @@
 #pragma once
 
+extern "C" {
+#include "avr/Scenes.h"
+}
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// A program for the ATmega328P run in simavr at 16 MHz. The program marks the work it wants
+// A program for an AVR run in simavr at 16 MHz. The program marks the work it wants
 // measured by writing to GPIOR0: a scene number n (below 0x80) before it, 0x80 | n after it;
 // 0xFF and a sleep with interrupts off end the run. The program's `page_buffer` is its page
-// buffer (SCENE_BYTES) between SCENE_GUARD_BYTES guard bytes on either side: at each end marker
+// buffer between SCENE_GUARD_BYTES guard bytes on either side: at each end marker
 // the harness copies it out of the simulated RAM, and between the markers it watches every store
 // instruction, so that even a byte written back unchanged outside the page buffer is seen.
 class SimulatedChip {
@@ -19,10 +23,24 @@ public:
     // What the scene's stores wrote outside the page buffer within the guard bytes: offsets from
     // the page buffer's first byte, in the order written.
     std::vector<int> strayWrites;
+    // The most stack the scene's calls of the library took: the stack pointer before the first
+    // call of a function the harness was given less its lowest after (0 without such a call).
+    int callStackBytes = 0;
   };
 
+  // The chip a program is built for, and the size of its page buffer.
+  struct Part {
+    const char *mcu;
+    uint16_t gpior0; // the data-space address of GPIOR0
+    int bufferBytes;
+  };
+  static constexpr Part kAtmega328p = {"atmega328p", 0x3E, SCENE_BYTES};
+
   // Runs the ELF to its end; Error() says why when it does not get there.
-  explicit SimulatedChip(const std::string &elfPath);
+  // The stack is measured from the first call, in each scene, of one of the `measured`
+  // functions.
+  explicit SimulatedChip(const std::string &elfPath, const Part &part = kAtmega328p,
+                         const std::vector<std::string> &measured = {});
 
   const std::string &Error() const { return error_; }
   // The scene measured with marker n; empty when the program never marked it.
