@@ -27,31 +27,33 @@ void CountGlyph(const GlyphView &glyph, FontReport &report) {
   }
 }
 
-// holds: also list the codes each output holds.
-void SortByDestination(const GlyphView &glyph, GlyphDestination destination, bool holds,
-                       FontReport &report) {
+// holds: also list the codes each output holds. Only a header line needs the glyph's bytes.
+void SortByDestination(const GlyphSet &glyphs, std::size_t index, GlyphDestination destination,
+                       bool holds, FontReport &report) {
+  const int32_t code = glyphs.CodeOf(index);
   switch (destination) {
   case GlyphDestination::HeaderLine:
     if (holds) {
-      report.headerCodes.push_back(glyph.code);
+      report.headerCodes.push_back(code);
     }
-    if (HeaderLosesInk(glyph)) {
-      report.headerColumnLoss.push_back(glyph.code);
+    if (HeaderLosesInk(glyphs.Glyph(index))) {
+      report.headerColumnLoss.push_back(code);
     }
     break;
   case GlyphDestination::BinarySlot:
     ++report.binaryGlyphs;
     if (holds) {
-      report.binaryCodes.push_back(glyph.code);
+      report.binaryCodes.push_back(code);
     }
-    if (!IsJisX0208Code(glyph.code)) {
-      report.binaryStrayCodes.push_back(glyph.code);
+    if (!IsJisX0208Code(code)) {
+      report.binaryStrayCodes.push_back(code);
     }
     break;
   case GlyphDestination::NoCode:
+    ++report.withoutCode;
     break;
   default:
-    report.dropped.push_back({glyph.code, destination});
+    report.dropped.push_back({code, destination});
   }
 }
 
@@ -72,13 +74,13 @@ FontReport MakeFontReport(const GlyphSet &glyphs, const std::vector<LongGlyph> &
     }
   }
   for (std::size_t i = 0; i < glyphs.Count(); ++i) {
-    const GlyphView glyph = glyphs.Glyph(i);
-    report.withoutCode += glyph.code == kNoCode;
     if (everything) {
-      CountGlyph(glyph, report);
+      CountGlyph(glyphs.Glyph(i), report);
     }
     if (report.classic) {
-      SortByDestination(glyph, report.placement.glyphs[i].destination, everything, report);
+      SortByDestination(glyphs, i, report.placement.glyphs[i].destination, everything, report);
+    } else {
+      report.withoutCode += glyphs.CodeOf(i) == kNoCode;
     }
   }
   report.hasCodes = report.withoutCode < report.glyphs;

@@ -47,7 +47,7 @@ void PlaceBinarySlots(const GlyphSet &glyphs, FontPlacement &placement) {
   GlyphPlacement *places = placement.glyphs.data();
   int64_t highestSoFar = std::numeric_limits<int64_t>::min();
   for (std::size_t index = 0; index < glyphs.Count(); ++index) {
-    const int32_t code = glyphs.Glyph(index).code;
+    const int32_t code = glyphs.CodeOf(index);
     if (code == kNoCode) {
       places[index].destination = GlyphDestination::NoCode;
       continue;
@@ -71,13 +71,13 @@ void PlaceHeaderLines(const GlyphSet &glyphs, FontPlacement &placement) {
   const std::size_t count = glyphs.Count();
   std::size_t cursor = 0;
   for (int32_t code = kHeaderFirstCode; code < kHeaderEndCode; ++code) {
-    while (cursor < count && glyphs.Glyph(cursor).code < code) {
+    while (cursor < count && glyphs.CodeOf(cursor) < code) {
       ++cursor;
     }
     if (cursor == count) {
       return;
     }
-    if (glyphs.Glyph(cursor).code == code) {
+    if (glyphs.CodeOf(cursor) == code) {
       placement.headerLines.push_back(static_cast<int32_t>(cursor));
       placement.glyphs[cursor] = {GlyphDestination::HeaderLine, code};
     } else {

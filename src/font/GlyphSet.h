@@ -69,6 +69,7 @@ public:
     return {entry.code, entry.width, entry.height, StrideOf(entry.width, entry.height),
             bytes_.get() + entry.offset};
   }
+  int32_t CodeOf(std::size_t index) const { return entries_[index].code; }
   // The character of a glyph: the font's own value, or the one its code stands for.
   uint32_t UnicodeOf(std::size_t index) const;
   // The glyph's origin, or an empty one when the reader kept none.
