@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -64,6 +65,46 @@ std::string_view Unquoted(std::string_view value) {
   return value;
 }
 
+// The line without the blanks after it: "ENDCHAR " is ENDCHAR.
+std::string_view TrimmedEnd(std::string_view text) {
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) {
+    text.remove_suffix(1);
+  }
+  return text;
+}
+
+// A whole decimal number after blanks, as BDF writes its numbers: a sign, then digits up to a
+// blank or the end. Nothing when there is none; out of range when it does not fit 32 bits.
+struct WholeNumber {
+  enum { None, Value, OutOfRange } kind = None;
+  int32_t value = 0;
+};
+
+WholeNumber ReadWholeNumber(std::string_view &text) {
+  std::size_t at = text.find_first_not_of(" \t");
+  if (at == std::string_view::npos) {
+    return {};
+  }
+  const bool negative = text[at] == '-';
+  at += negative || text[at] == '+' ? 1 : 0;
+  const std::size_t first = at;
+  int64_t value = 0;
+  bool tooLong = false;
+  for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+    tooLong = tooLong || value > (int64_t{1} << 40);
+    value = tooLong ? value : value * 10 + (text[at] - '0');
+  }
+  if (at == first || (at < text.size() && text[at] != ' ' && text[at] != '\t')) {
+    return {};
+  }
+  text.remove_prefix(at);
+  value = negative ? -value : value;
+  if (tooLong || value < INT32_MIN || value > INT32_MAX) {
+    return {WholeNumber::OutOfRange, 0};
+  }
+  return {WholeNumber::Value, static_cast<int32_t>(value)};
+}
+
 std::string_view Trimmed(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
     text.remove_prefix(1);
@@ -91,7 +132,7 @@ public:
   // Takes one line (line feed removed); a refusal ends the reading.
   std::optional<Refusal> Take(std::string_view line, uint32_t number) {
     if (rows_ >= 0) {
-      if (line == "ENDCHAR") {
+      if (TrimmedEnd(line) == "ENDCHAR") {
         return EndGlyph(number);
       }
       return TakeRow(line, number);
@@ -111,15 +152,20 @@ public:
       registryLine_ = number;
       return std::nullopt;
     }
+    const std::string_view word = TrimmedEnd(line);
     if (!inGlyph_) {
-      if (line == "ENDCHAR" || line == "BITMAP") {
-        return Refused(number, std::string(line) + " outside a glyph (no STARTCHAR before it)");
+      if (word == "ENDCHAR" || word == "BITMAP") {
+        return Refused(number, std::string(word) + " outside a glyph (no STARTCHAR before it)");
       }
       return std::nullopt;
     }
     if (BeginsWithKeyword(line, "ENCODING")) {
-      const ScannedNumber value = ScanDecimal(line.substr(8));
-      if (value.converted) {
+      std::string_view numbers = line.substr(8);
+      const WholeNumber value = ReadWholeNumber(numbers);
+      if (value.kind == WholeNumber::OutOfRange) {
+        return Refused(number, "glyph " + glyph_.name + " has an ENCODING out of range");
+      }
+      if (value.kind == WholeNumber::Value) {
         glyph_.encoding = value.value;
       }
       return std::nullopt;
@@ -127,7 +173,7 @@ public:
     if (BeginsWithKeyword(line, "BBX")) {
       return TakeBbx(line.substr(3), number);
     }
-    if (line == "BITMAP") {
+    if (word == "BITMAP") {
       if (glyph_.width == 0) {
         return Refused(number, "glyph " + glyph_.name + " has no BBX line before its BITMAP");
       }
@@ -135,7 +181,7 @@ public:
       bitmap_.fill(0);
       return std::nullopt;
     }
-    if (line == "ENDCHAR") {
+    if (word == "ENDCHAR") {
       return Refused(number, "glyph " + glyph_.name + " has no BITMAP");
     }
     return std::nullopt;
@@ -193,10 +239,13 @@ private:
   }
 
   std::optional<Refusal> TakeBbx(std::string_view numbers, uint32_t number) {
-    const ScannedNumber width = ScanDecimal(numbers);
-    const ScannedNumber height =
-        width.converted ? ScanDecimal(numbers.substr(width.consumed)) : ScannedNumber{};
-    if (!height.converted) {
+    const WholeNumber width = ReadWholeNumber(numbers);
+    const WholeNumber height =
+        width.kind == WholeNumber::Value ? ReadWholeNumber(numbers) : WholeNumber{};
+    if (width.kind == WholeNumber::OutOfRange || height.kind == WholeNumber::OutOfRange) {
+      return Refused(number, "glyph " + glyph_.name + " has a BBX size out of range");
+    }
+    if (height.kind != WholeNumber::Value) {
       return Refused(number, "glyph " + glyph_.name + " has a BBX line without its size");
     }
     const int w = width.value;
@@ -237,13 +286,18 @@ private:
       return Refused(number, "glyph " + glyph_.name + " has more bitmap rows than the " +
                                  std::to_string(glyph_.height) + " of its BBX");
     }
-    const ScannedNumber row = ScanHex(line);
-    if (!row.converted) {
+    // Each row is written in whole bytes, two hexadecimal digits each, column 0 in the highest
+    // bit; the glyph's cell keeps the columns of its stride (see Glyph.h).
+    const int rowBits = (glyph_.width + 7) / 8 * 8;
+    const std::string_view digits = TrimmedEnd(line);
+    if (digits.empty() || digits.find_first_not_of("0123456789abcdefABCDEF") != digits.npos) {
       return Refused(number, "glyph " + glyph_.name + " has a bitmap row that is not hexadecimal");
     }
-    // Each row is written in whole bytes, column 0 in the highest bit; the glyph's cell keeps the
-    // columns of its stride (see Glyph.h).
-    const int rowBits = (glyph_.width + 7) / 8 * 8;
+    if (digits.size() > static_cast<std::size_t>(rowBits / 4)) {
+      return Refused(number, "glyph " + glyph_.name + " has a bitmap row of more than " +
+                                 std::to_string(rowBits / 4) + " hexadecimal digits");
+    }
+    const ScannedNumber row = ScanHex(digits);
     const int stride = StrideOf(glyph_.width, glyph_.height);
     const auto bits = static_cast<uint32_t>(row.value);
     uint8_t *page = bitmap_.data() + (rows_ / 8) * stride;
@@ -415,13 +469,27 @@ BdfGlyphReading ReadBdfGlyphs(std::string_view bytes, CodeReading codes, GlyphSe
   std::string_view piece;
   std::optional<Refusal> refusal;
   bool head = true;
+  // A line longer than the reader's pieces, joined: a font's lines are read whole.
+  std::string longLine;
   while (!refusal && lines.ReadLine(piece)) {
     if (std::exchange(head, false) && (refusal = reader.TakeHead(piece))) {
       break;
     }
     const bool ended = !piece.empty() && piece.back() == '\n';
-    refusal = reader.Take(ended ? piece.substr(0, piece.size() - 1) : piece, number);
-    number += ended ? 1 : 0;
+    if (!ended && piece.size() == TextLineReader::kMaxPiece) {
+      longLine.append(piece);
+      continue;
+    }
+    std::string_view line = ended ? piece.substr(0, piece.size() - 1) : piece;
+    if (!longLine.empty()) {
+      line = longLine.append(line);
+    }
+    refusal = reader.Take(line, number);
+    longLine.clear();
+    ++number;
+  }
+  if (!refusal && !longLine.empty()) {
+    refusal = reader.Take(longLine, number);
   }
   if (!refusal && lines.Failed()) {
     refusal = Refusal{{0, "the file cannot be read to its end"}, kBdfReadErrorMessage};

@@ -226,6 +226,15 @@ TEST(BdfGlyphReader, InputsThatAreNoFontItTakes) {
       {"no ENDCHAR", "STARTCHAR 41\nBBX 8 8 0 0\nSTARTCHAR 42\n", 3,
        "glyph 41 has no ENDCHAR before this STARTCHAR", ""},
       {"ENDCHAR alone", "ENDCHAR\n", 1, "ENDCHAR outside a glyph (no STARTCHAR before it)", ""},
+      // Numbers past 32 bits, which once aliased to others, and rows that are no bitmap row.
+      {"ENCODING past 32 bits", "STARTCHAR 41\nENCODING 4294979617\nBBX 8 8 0 0\n", 2,
+       "glyph 41 has an ENCODING out of range", ""},
+      {"BBX past 32 bits", "STARTCHAR 41\nBBX 4294967312 16 0 0\n", 2,
+       "glyph 41 has a BBX size out of range", ""},
+      {"row -1", "STARTCHAR 41\nBBX 8 8 0 0\nBITMAP\n-1\n", 4,
+       "glyph 41 has a bitmap row that is not hexadecimal", ""},
+      {"row of too many digits", "STARTCHAR 41\nBBX 8 8 0 0\nBITMAP\nFFF\n", 4,
+       "glyph 41 has a bitmap row of more than 2 hexadecimal digits", ""},
   };
   for (const BadInput &input : inputs) {
     SCOPED_TRACE(input.name);
@@ -236,6 +245,32 @@ TEST(BdfGlyphReader, InputsThatAreNoFontItTakes) {
     EXPECT_EQ(reading.error.text, input.message);
     EXPECT_STREQ(reading.readerMessage, input.readerMessage);
     EXPECT_EQ(glyphs.Count(), 0u);
+  }
+}
+
+// What the general reader takes as BDF that it once misread: a long comment's tail is no keyword,
+// and blanks after a keyword do not hide it.
+TEST(BdfGlyphReader, LinesAreReadWholeAndKeywordsWithTrailingBlanks) {
+  std::string rows;
+  for (int r = 0; r < 8; ++r) {
+    rows += r == 0 ? "80 \n" : "00\n";
+  }
+  const struct {
+    const char *name;
+    std::string text;
+  } cases[] = {
+      {"comment longer than a line piece", "COMMENT " + std::string(503, 'a') +
+                                               "ENDCHAR\nSTARTCHAR 41\nBBX 8 8 0 0\nBITMAP\n" +
+                                               rows + "ENDCHAR\n"},
+      {"blanks after keywords", "STARTCHAR 41\nBBX 8 8 0 0 \nBITMAP \n" + rows + "ENDCHAR \n"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    GlyphSet glyphs;
+    const BdfGlyphReading reading = ReadBdfGlyphs(c.text, CodeReading::Automatic, glyphs);
+    ASSERT_TRUE(reading.ok) << reading.error.line << ": " << reading.error.text;
+    ASSERT_EQ(glyphs.Count(), 1u);
+    EXPECT_EQ(glyphs.Glyph(0).columns[0], 0x80);
   }
 }
 
