@@ -57,7 +57,8 @@ InputBytes ReadInputBytes(const std::string &path, std::size_t limit) {
   input.data.reset(new char[capacity]);
   for (;;) {
     if (input.size == capacity) {
-      capacity *= 2;
+      // Doubling, but never past the limit and a byte, so that an endless input stops there.
+      capacity = std::min(2 * capacity, limit + 1);
       std::unique_ptr<char[]> grown(new char[capacity]);
       std::copy(input.data.get(), input.data.get() + input.size, grown.get());
       input.data = std::move(grown);

@@ -240,6 +240,11 @@ const HostilePlace kPlaces[] = {
      {"subset", "--font", "%shnmk12.bdf", "/dev/zero", "out.h"},
      "/dev/zero: is larger than 64 MiB",
      false},
+    {"InfoFontIsEndless", {"info", "/dev/zero"}, "/dev/zero: is larger than 512 MiB", false},
+    {"RenderTableIsEndless",
+     {"render", "--font", "%shnmk12.bdf", "--table", "/dev/zero", "亜", "out.bin"},
+     "/dev/zero: is larger than 64 MiB",
+     false},
     // Opens, even for root, and fails on the first read (nothing is mapped at address 0).
     {"HeaderFontFailsToRead", {"header", "/proc/self/mem", "out.h"}, "/proc/self/mem: ", false},
     {"BinaryFontFailsToRead", {"binary", "/proc/self/mem", "out.bin"}, "/proc/self/mem: ", false},
