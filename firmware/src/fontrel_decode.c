@@ -57,7 +57,8 @@ uint16_t fontrel_sjis_next(const char **text, const char *end) {
    at or past the end, copied out and decoded as from RAM. */
 static uint16_t next_from_program(const char **text, const char *end,
                                   uint16_t (*next)(const char **text, const char *end)) {
-  char bytes[4];
+  /* Zeroed: an optimising compiler cannot see that a call never comes at the end of the text. */
+  char bytes[4] = {0, 0, 0, 0};
   const char *at = bytes;
   uint8_t count = 0;
   uint16_t code;
