@@ -28,9 +28,9 @@ long FileSize(std::FILE *file) {
   return size;
 }
 
-bool LoadFont(const char *name, GlyphSet &store) {
+bool LoadFont(const char *name, GlyphSet &glyphs) {
   const FilePtr file(std::fopen(FontPath(name).c_str(), "r"));
-  return file && ReadBdfFont(file.get(), store).Succeeded();
+  return file && ReadBdfFont(file.get(), glyphs).Succeeded();
 }
 
 void ReadFullWidthFont(benchmark::State &state) {
@@ -40,39 +40,39 @@ void ReadFullWidthFont(benchmark::State &state) {
     return;
   }
   const long size = FileSize(file.get());
-  GlyphSet store;
+  GlyphSet glyphs;
   for (auto _ : state) {
     std::rewind(file.get());
-    benchmark::DoNotOptimize(ReadBdfFont(file.get(), store));
+    benchmark::DoNotOptimize(ReadBdfFont(file.get(), glyphs));
   }
   state.SetBytesProcessed(state.iterations() * size);
-  state.counters["glyphs"] = store.Count();
+  state.counters["glyphs"] = glyphs.Count();
 }
 BENCHMARK(ReadFullWidthFont);
 
 void WriteMultiByteFile(benchmark::State &state) {
-  GlyphSet store;
+  GlyphSet glyphs;
   const FilePtr out(std::fopen("/dev/null", "wb"));
-  if (!LoadFont("shnmk12.bdf", store) || !out) {
+  if (!LoadFont("shnmk12.bdf", glyphs) || !out) {
     state.SkipWithError("shnmk12.bdf or /dev/null cannot be opened");
     return;
   }
   for (auto _ : state) {
-    WriteMultiByteBinary(store, out.get());
+    WriteMultiByteBinary(glyphs, out.get());
   }
   state.SetBytesProcessed(state.iterations() * static_cast<long>(kMultiByteFileSize));
 }
 BENCHMARK(WriteMultiByteFile);
 
 void WriteSingleByteFile(benchmark::State &state) {
-  GlyphSet store;
+  GlyphSet glyphs;
   const FilePtr out(std::fopen("/dev/null", "w"));
-  if (!LoadFont("shnm6x12r.bdf", store) || !out) {
+  if (!LoadFont("shnm6x12r.bdf", glyphs) || !out) {
     state.SkipWithError("shnm6x12r.bdf or /dev/null cannot be opened");
     return;
   }
   for (auto _ : state) {
-    WriteSingleByteHeader(store, out.get());
+    WriteSingleByteHeader(glyphs, out.get());
   }
 }
 BENCHMARK(WriteSingleByteFile);

@@ -109,18 +109,18 @@ std::vector<int> CountRowsReference(const uint8_t *data, std::size_t size) {
 // runningMax[i] is the largest code of the records 0 to i, so the first i whose runningMax reaches
 // a position is the first record whose code reaches it: where a forward cursor that passes every
 // record below the position stops.
-std::vector<int32_t> RunningMax(const GlyphSet &store, int32_t (*code)(const GlyphRecord &)) {
+std::vector<int32_t> RunningMax(const GlyphSet &glyphs, int32_t (*code)(const GlyphRecord &)) {
   std::vector<int32_t> result;
-  for (uint32_t i = 0; i < store.Count(); ++i) {
-    const int32_t value = code(RecordOf(store.Glyph(i)));
+  for (uint32_t i = 0; i < glyphs.Count(); ++i) {
+    const int32_t value = code(RecordOf(glyphs.Glyph(i)));
     result.push_back(result.empty() ? value : std::max(result.back(), value));
   }
   return result;
 }
 
-std::string ExpectedHeader(const GlyphSet &store) {
+std::string ExpectedHeader(const GlyphSet &glyphs) {
   const std::vector<int32_t> reach =
-      RunningMax(store, [](const GlyphRecord &glyph) { return glyph.jisCode; });
+      RunningMax(glyphs, [](const GlyphRecord &glyph) { return glyph.jisCode; });
   std::string text(kOpening);
   char piece[64];
   std::size_t i = 0;
@@ -131,7 +131,7 @@ std::string ExpectedHeader(const GlyphSet &store) {
     if (i == reach.size()) {
       break;
     }
-    const GlyphRecord &glyph = RecordOf(store.Glyph(static_cast<uint32_t>(i)));
+    const GlyphRecord &glyph = RecordOf(glyphs.Glyph(static_cast<uint32_t>(i)));
     if (glyph.jisCode == code) {
       for (const auto *band : {&glyph.upperBand, &glyph.lowerBand}) {
         for (int c = 0; c < 6; ++c) {
@@ -149,12 +149,12 @@ std::string ExpectedHeader(const GlyphSet &store) {
   return text;
 }
 
-void CheckBinary(const GlyphSet &store, std::string_view binary) {
+void CheckBinary(const GlyphSet &glyphs, std::string_view binary) {
   FUZZ_CHECK(binary.size() == kMultiByteFileSize);
   static std::vector<char> expected(kMultiByteFileSize);
   std::memset(expected.data(), 0, expected.size());
   const std::vector<int32_t> reach =
-      RunningMax(store, [](const GlyphRecord &glyph) { return glyph.SjisCode(); });
+      RunningMax(glyphs, [](const GlyphRecord &glyph) { return glyph.SjisCode(); });
   std::size_t offset = 0;
   std::size_t i = 0;
   for (const auto &[begin, end] : {std::pair{0x8140, 0xA040}, std::pair{0xE040, 0xEB40}}) {
@@ -162,9 +162,9 @@ void CheckBinary(const GlyphSet &store, std::string_view binary) {
       while (i < reach.size() && reach[i] < position) {
         ++i; // positions ascend, so the first record reaching them only moves forward
       }
-      if (i < store.Count() &&
-          RecordOf(store.Glyph(static_cast<uint32_t>(i))).SjisCode() == position) {
-        const GlyphRecord &glyph = RecordOf(store.Glyph(static_cast<uint32_t>(i)));
+      if (i < glyphs.Count() &&
+          RecordOf(glyphs.Glyph(static_cast<uint32_t>(i))).SjisCode() == position) {
+        const GlyphRecord &glyph = RecordOf(glyphs.Glyph(static_cast<uint32_t>(i)));
         std::memcpy(&expected[offset], glyph.upperBand.data(), 12);
         std::memcpy(&expected[offset + 12], glyph.lowerBand.data(), 12);
       }
@@ -176,24 +176,24 @@ void CheckBinary(const GlyphSet &store, std::string_view binary) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
-  GlyphSet store;
+  GlyphSet glyphs;
   BdfReadResult result;
   {
     const FilePointer input = OpenInput(data, size);
-    result = ReadBdfFont(input.get(), store);
+    result = ReadBdfFont(input.get(), glyphs);
   }
   const ReferenceRead reference = ReadReference(data, size);
   FUZZ_CHECK(result.status == reference.status);
   FUZZ_CHECK(result.Succeeded() == (std::strlen(result.Message()) == 0));
-  FUZZ_CHECK(store.Count() == reference.records.size());
-  for (uint32_t i = 0; i < store.Count(); ++i) {
-    const GlyphRecord &glyph = RecordOf(store.Glyph(i));
+  FUZZ_CHECK(glyphs.Count() == reference.records.size());
+  for (uint32_t i = 0; i < glyphs.Count(); ++i) {
+    const GlyphRecord &glyph = RecordOf(glyphs.Glyph(i));
     FUZZ_CHECK(glyph == reference.records[i]);
-    // True of every store, whatever the input.
+    // True of every glyphs, whatever the input.
     FUZZ_CHECK(glyph.halfWidth <= 1);
     FUZZ_CHECK(glyph.SjisCode() == JisToSjis(glyph.jisCode));
     FUZZ_CHECK(i == 0 ? glyph.jisCode >= -1
-                      : glyph.jisCode >= RecordOf(store.Glyph(i - 1)).jisCode);
+                      : glyph.jisCode >= RecordOf(glyphs.Glyph(i - 1)).jisCode);
     for (const uint8_t byte : glyph.lowerBand) {
       FUZZ_CHECK((byte & 0x0F) == 0);
     }
@@ -202,25 +202,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
   // The glyphs with rows past the 12th, as fontrel-cli info and the warnings report them.
   std::vector<LongGlyph> longGlyphs;
   const std::vector<int> rowsPerGlyph = CountRowsReference(data, size);
-  for (uint32_t i = 0; i < store.Count() && i < rowsPerGlyph.size(); ++i) {
+  for (uint32_t i = 0; i < glyphs.Count() && i < rowsPerGlyph.size(); ++i) {
     if (rowsPerGlyph[i] > 12) {
       longGlyphs.push_back({i, rowsPerGlyph[i]});
     }
   }
   FUZZ_CHECK(result.longGlyphs == longGlyphs);
-  FUZZ_CHECK(!result.Succeeded() || rowsPerGlyph.size() == store.Count());
+  FUZZ_CHECK(!result.Succeeded() || rowsPerGlyph.size() == glyphs.Count());
 
   OutputCapture header;
-  WriteSingleByteHeader(store, header.Stream());
+  WriteSingleByteHeader(glyphs, header.Stream());
   const std::string headerText = header.Close();
   FUZZ_CHECK(headerText.compare(0, kOpening.size(), kOpening) == 0);
   FUZZ_CHECK(headerText.size() >= kOpening.size() + kClosing.size() &&
              headerText.compare(headerText.size() - kClosing.size(), kClosing.size(), kClosing) ==
                  0);
-  FUZZ_CHECK(headerText == ExpectedHeader(store));
+  FUZZ_CHECK(headerText == ExpectedHeader(glyphs));
 
   static FixedOutput binary(kMultiByteFileSize);
-  WriteMultiByteBinary(store, binary.Open());
-  CheckBinary(store, binary.Close());
+  WriteMultiByteBinary(glyphs, binary.Open());
+  CheckBinary(glyphs, binary.Close());
   return 0;
 }
