@@ -77,4 +77,18 @@ TEST(JisToSjis, NoCodeFrom256UpGivesTrailByte7F) {
   }
 }
 
+// SjisToJis undoes JisToSjis on every code of the grid, and takes nothing that is no double-byte
+// Shift_JIS code of it.
+TEST(SjisToJis, UndoesJisToSjisAndRefusesTheRest) {
+  for (int32_t row = 0x21; row <= 0x7E; ++row) {
+    for (int32_t cell = 0x21; cell <= 0x7E; ++cell) {
+      ASSERT_EQ(SjisToJis(JisToSjis(row * 256 + cell)), row * 256 + cell)
+          << std::hex << row << cell;
+    }
+  }
+  for (const int32_t sjis : {0x41, 0x8100, 0x813F, 0x817F, 0x81FD, 0xA040, 0xDFFF, 0xF040, -1}) {
+    EXPECT_EQ(SjisToJis(sjis), -1) << std::hex << sjis;
+  }
+}
+
 } // namespace
