@@ -2,7 +2,6 @@
 
 #include "cli/DestinationText.h"
 #include "codes/CodeText.h"
-#include "codes/JisX0208.h"
 
 namespace {
 

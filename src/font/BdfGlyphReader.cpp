@@ -398,29 +398,23 @@ private:
     return RepeatedCharacter(glyphs);
   }
 
-  // Each character once: the second glyph of a code (or of a Unicode value in a Unicode font).
+  // Each character once: no code twice, nor in a Unicode font a Unicode value twice. The set keeps
+  // the file's order among equal codes, so of two equal keys the second is the later glyph.
   static std::optional<Refusal> RepeatedCharacter(const GlyphSet &glyphs) {
-    std::vector<std::size_t> order;
+    const bool byUnicode = glyphs.KeyedBy() == GlyphSet::Keys::Unicode;
+    std::vector<std::pair<int64_t, std::size_t>> keys; // key, then index
     for (std::size_t i = 0; i < glyphs.Count(); ++i) {
-      if (glyphs.KeyedBy() == GlyphSet::Keys::Unicode || glyphs.Glyph(i).code != kNoCode) {
-        order.push_back(i);
+      if (byUnicode) {
+        keys.emplace_back(glyphs.UnicodeOf(i), i);
+      } else if (glyphs.CodeOf(i) != kNoCode) {
+        keys.emplace_back(glyphs.CodeOf(i), i);
       }
     }
-    const auto key = [&glyphs](std::size_t i) {
-      return glyphs.KeyedBy() == GlyphSet::Keys::Unicode
-                 ? static_cast<int64_t>(glyphs.UnicodeOf(i))
-                 : static_cast<int64_t>(glyphs.Glyph(i).code);
-    };
-    std::stable_sort(order.begin(), order.end(),
-                     [&key](std::size_t a, std::size_t b) { return key(a) < key(b); });
-    for (std::size_t i = 1; i < order.size(); ++i) {
-      if (key(order[i]) == key(order[i - 1])) {
-        const std::size_t first = std::min(order[i - 1], order[i]);
-        const std::size_t second = std::max(order[i - 1], order[i]);
-        const GlyphSet::Origin a = glyphs.OriginOf(first);
-        const GlyphSet::Origin b = glyphs.OriginOf(second);
-        const GlyphSet::Origin &earlier = a.line <= b.line ? a : b;
-        const GlyphSet::Origin &later = a.line <= b.line ? b : a;
+    std::sort(keys.begin(), keys.end());
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+      if (keys[i].first == keys[i - 1].first) {
+        const GlyphSet::Origin earlier = glyphs.OriginOf(keys[i - 1].second);
+        const GlyphSet::Origin later = glyphs.OriginOf(keys[i].second);
         return Refused(later.line, "glyph " + later.name + " has the code of glyph " +
                                        earlier.name + " (line " + std::to_string(earlier.line) +
                                        "): each code once, please");

@@ -1,7 +1,6 @@
 #include "font/FontReport.h"
 
 #include "codes/JisX0208.h"
-#include "font/FontLoad.h"
 #include "font/SingleByteHeader.h"
 
 #include <cstdint>
@@ -66,7 +65,7 @@ FontReport MakeFontReport(const GlyphSet &glyphs, const std::vector<LongGlyph> &
   report.glyphs = static_cast<uint32_t>(glyphs.Count());
   report.firstCode = INT32_MAX;
   report.lastCode = INT32_MIN;
-  report.classic = FirstNonClassicGlyph(glyphs) == glyphs.Count();
+  report.classic = glyphs.AllClassicSize();
   if (report.classic) {
     report.placement = PlaceGlyphs(glyphs);
     if (everything) {

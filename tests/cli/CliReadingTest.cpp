@@ -8,7 +8,6 @@
 
 #include <fcntl.h>
 #include <set>
-#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -47,15 +46,6 @@ std::string Replaced(std::string text, const std::string &from, const std::strin
     at += to.size();
   }
   return text;
-}
-
-std::vector<std::string> Lines(const std::string &text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    lines.push_back(line);
-  }
-  return lines;
 }
 
 // Through a pipe, `-` or /dev/stdin, info says what it says of the file by name, each message

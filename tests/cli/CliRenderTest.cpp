@@ -71,15 +71,6 @@ std::vector<std::string> ExpectedRows(const std::u32string &text, int x, int y) 
   return PanelRows(text, glyphOf, x, y);
 }
 
-std::vector<std::string> Lines(const std::string &text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-    lines.push_back(text.substr(start, end - start));
-  }
-  return lines;
-}
-
 CliResult Render(const TempFolder &folder, const std::string &text, const std::string &out,
                  const std::vector<std::string> &extra = {}, const std::string &at = "3,-2") {
   std::vector<std::string> args = {

@@ -26,3 +26,6 @@ CliResult RunCliWithOutputTo(const std::vector<std::string> &args, const std::st
 // Starts fontrel-cli with args in folder, its output thrown away, and returns its process id (-1
 // when it cannot start) at once; the caller waits for it.
 pid_t StartCli(const std::vector<std::string> &args, const std::string &folder);
+
+// The lines of a program's output, without their line feeds.
+std::vector<std::string> Lines(const std::string &text);

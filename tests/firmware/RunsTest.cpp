@@ -113,15 +113,6 @@ private:
   std::unique_ptr<TestSubset> subset_;
 };
 
-std::vector<std::string> Lines(const std::string &text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    lines.push_back(line);
-  }
-  return lines;
-}
-
 TEST(Runs, SubsetTextDrawnBackIsWhatRenderShowsWithinTheRectangle) {
   // The snowman is in neither font: the box.
   const std::string text = "日本語のテキスト、ｶﾀｶﾅとABC。☃\n表示は１２ドット";
