@@ -29,8 +29,8 @@ std::string CommandOutput(const std::string &command) {
   return out;
 }
 
-// The functions the library's objects define.
-std::set<std::string> LibraryFunctions() {
+// The functions (kinds T, t) or the data (the rest) the library's objects define.
+std::set<std::string> LibrarySymbols(const std::string &kinds) {
   std::set<std::string> names;
   std::istringstream lines(
       CommandOutput(std::string(FONTREL_AVR_NM) + " --defined-only " + FONTREL_AVR_OBJECTS));
@@ -38,22 +38,24 @@ std::set<std::string> LibraryFunctions() {
   while (std::getline(lines, line)) {
     std::istringstream fields(line);
     std::string address, kind, name;
-    if (fields >> address >> kind >> name && (kind == "T" || kind == "t")) {
+    if (fields >> address >> kind >> name && kinds.find(kind) != std::string::npos) {
       names.insert(name);
     }
   }
   return names;
 }
 
-// The bytes of the library's functions linked into a program.
-long LinkedBytes(const char *elf, const std::set<std::string> &functions) {
+// The bytes of the library's symbols linked into a program: of the kinds given (functions in
+// flash: T and t; data in RAM: D, d, B and b).
+long LinkedBytes(const char *elf, const std::set<std::string> &symbols, const std::string &kinds) {
   std::istringstream lines(CommandOutput(std::string(FONTREL_AVR_NM) + " --print-size " + elf));
   std::string line;
   long bytes = 0;
   while (std::getline(lines, line)) {
     std::istringstream fields(line);
     std::string address, size, kind, name;
-    if (fields >> address >> size >> kind >> name && functions.count(name)) {
+    if (fields >> address >> size >> kind >> name && kinds.find(kind) != std::string::npos &&
+        symbols.count(name)) {
       bytes += std::stol(size, nullptr, 16);
     }
   }
@@ -78,7 +80,8 @@ void PrintLayout(const char *layout, const char *offsets) {
   } kinds[] = {
       {BENCH_TEXT_LIT, "UTF-8 text, lit"},          {BENCH_TEXT_DARK, "UTF-8 text, darkened"},
       {BENCH_GLYPHS_LIT, "glyph calls, lit"},       {BENCH_GLYPHS_DARK, "glyph calls, darkened"},
-      {BENCH_RUNS, "runs of text, empty callback"}, {BENCH_TALL_TEXT, "24x24 UTF-8 text, lit"},
+      {BENCH_RUNS, "runs of text, empty callback"}, {BENCH_MID_TEXT, "16x16 UTF-8 text, lit"},
+      {BENCH_TALL_TEXT, "24x24 UTF-8 text, lit"},
   };
   std::printf("%s: cycles per glyph (12x12 unless said) at %s 0 to 7, and stack a call takes\n",
               layout, offsets);
@@ -121,17 +124,23 @@ int main() {
 
   const std::string size =
       CommandOutput(std::string(FONTREL_AVR_SIZE) + " -t " + FONTREL_AVR_OBJECTS + " | tail -n 1");
-  long text = 0, data = 0, bss = 0;
-  std::sscanf(size.c_str(), "%ld %ld %ld", &text, &data, &bss);
-  const std::set<std::string> functions = LibraryFunctions();
+  long text = 0;
+  std::sscanf(size.c_str(), "%ld", &text);
+  const std::set<std::string> functions = LibrarySymbols("Tt");
+  // Constants (r) are copied into RAM on the AVR, with the data.
+  const std::set<std::string> inRam = LibrarySymbols("rRdDbB");
   std::printf("flash, bytes\n");
   std::printf("  the whole library (avr-size of its objects)         %6ld\n", text);
   std::printf("  linked into a program drawing subset text, pages    %6ld\n",
-              LinkedBytes(FONTREL_AVR_BENCH_DIR "/subset-only-pages.elf", functions));
+              LinkedBytes(FONTREL_AVR_BENCH_DIR "/subset-only-pages.elf", functions, "Tt"));
   std::printf("  linked into a program drawing subset text, rows     %6ld\n",
-              LinkedBytes(FONTREL_AVR_BENCH_DIR "/subset-only-rows.elf", functions));
+              LinkedBytes(FONTREL_AVR_BENCH_DIR "/subset-only-rows.elf", functions, "Tt"));
   std::printf("  linked into the test program (subset and classic)   %6ld\n\n",
-              LinkedBytes(FONTREL_AVR_SCENES_ELF, functions));
-  std::printf("static RAM, bytes (data + bss)                        %6ld\n", data + bss);
+              LinkedBytes(FONTREL_AVR_SCENES_ELF, functions, "Tt"));
+  std::printf("static RAM, bytes (data + bss, constants with the data)\n");
+  std::printf("  linked into a program drawing subset text, pages    %6ld\n",
+              LinkedBytes(FONTREL_AVR_BENCH_DIR "/subset-only-pages.elf", inRam, "DdBb"));
+  std::printf("  linked into the test program (subset and classic)   %6ld\n",
+              LinkedBytes(FONTREL_AVR_SCENES_ELF, inRam, "DdBb"));
   return 0;
 }

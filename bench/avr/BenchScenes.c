@@ -3,6 +3,7 @@
 #include "Scenes.h"
 #include "fontrel.h"
 #include "jp_subset.h"
+#include "mid_subset.h"
 #include "tall_subset.h"
 
 static const char text[] = "日本語の表示を速く描";
@@ -30,6 +31,7 @@ void bench_prepare(uint8_t scene, uint8_t *buffer) {
 void bench_draw(uint8_t scene, uint8_t *buffer) {
   const fontrel_panel panel = {buffer, SCENE_WIDTH, SCENE_HEIGHT};
   const fontrel_subset font = FONTREL_SUBSET(jp);
+  const fontrel_subset mid = FONTREL_SUBSET(mid);
   const fontrel_subset tall = FONTREL_SUBSET(tall);
   const fontrel_runs runs = {no_work, 0, 0, 0, SCENE_WIDTH, SCENE_HEIGHT};
   const uint8_t kind = (uint8_t)((scene - 1u) / BENCH_OFFSETS);
@@ -58,6 +60,12 @@ void bench_draw(uint8_t scene, uint8_t *buffer) {
     break;
   case BENCH_RUNS:
     fontrel_subset_runs_utf8(&runs, &font, x, y, text, LENGTH(text));
+    break;
+  case BENCH_MID_TEXT:
+    /* Five glyphs a line, as below. */
+    fontrel_subset_draw_utf8(&panel, &mid, x, y, text, LENGTH(text) / 2, FONTREL_SET);
+    fontrel_subset_draw_utf8(&panel, &mid, x, (int16_t)(y + 16), text + LENGTH(text) / 2,
+                             LENGTH(text) / 2, FONTREL_SET);
     break;
   case BENCH_TALL_TEXT:
     /* Five glyphs a line, so that they stay on the panel. */

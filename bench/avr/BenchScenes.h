@@ -1,6 +1,6 @@
 /* The benchmark's scenes on the simulated ATmega328P: ten full-width glyphs of the scenes' 12-dot
-   subset (and of the 24-dot one) drawn each way at each of the eight offsets within a byte: the
-   y within a page in pages, the x within a row's byte in rows. */
+   subset (and of a 16-dot and a 24-dot one) drawn each way at each of the eight offsets within a
+   byte: the y within a page in pages, the x within a row's byte in rows. */
 #ifndef FONTREL_BENCH_SCENES_H
 #define FONTREL_BENCH_SCENES_H
 
@@ -15,6 +15,7 @@ enum {
   BENCH_GLYPHS_LIT,  /* glyph calls by Unicode value: lookup, draw */
   BENCH_GLYPHS_DARK, /* the same darkened */
   BENCH_RUNS,        /* the glyphs' runs to a callback that does nothing */
+  BENCH_MID_TEXT,    /* 16-dot UTF-8 text */
   BENCH_TALL_TEXT,   /* 24-dot UTF-8 text */
   BENCH_KINDS
 };

@@ -46,7 +46,15 @@ extern "C" {
 #endif
 /* The widest glyph the library draws, as fontrel-cli takes them; columns past it are cut. */
 #define FONTREL_MAX_WIDTH 32
-#define FONTREL_GLYPH_BUFFER_BYTES (FONTREL_MAX_HEIGHT * ((FONTREL_MAX_HEIGHT + 7) / 8))
+/* The bytes of a glyph `size` dots square, as the box for a missing character is. */
+#define FONTREL_SQUARE_BYTES(size) ((size) * (((size) + 7) / 8))
+/* Room for the glyphs the library makes or reads into RAM: the largest box, and where subsets are
+   read from far flash the widest glyph copied out of it. */
+#if FONTREL_FAR_FLASH
+#define FONTREL_GLYPH_BUFFER_BYTES (FONTREL_MAX_WIDTH * ((FONTREL_MAX_HEIGHT + 7) / 8))
+#else
+#define FONTREL_GLYPH_BUFFER_BYTES FONTREL_SQUARE_BYTES(FONTREL_MAX_HEIGHT)
+#endif
 
 /* What the decoders return for a sequence they cannot take; no font has a glyph for it, so it
    is drawn as the missing-character box unless a subset holds U+FFFD. */
@@ -98,12 +106,21 @@ void fontrel_missing_glyph(fontrel_glyph *glyph, uint8_t size);
    glyph's rows begin on a byte, from starts[i] rounded up to a multiple of 8), and the glyph
    bytes, in the panel's layout, in arrays of FONTREL_SUBSET_CHUNK glyphs each (chunks[i / 256]
    holds glyph i, from the column starts[i & ~255]). `step`, the largest power of two not above
-   count (0 for none), is the lookup's first step. Make one with FONTREL_SUBSET(NAME). */
+   count (0 for none), is the lookup's first step. The column starts are counted modulo 65536: a
+   glyph's place within its array is a difference of two, which is right in 16 bits however large
+   the subset. On chips with flash past 64 KB, which 16-bit pointers cannot reach, the arrays are
+   found by their full addresses instead: NAME_far(0) is the codes', NAME_far(1) the starts',
+   NAME_far(2 + i) the array of chunk i. Make one with FONTREL_SUBSET(NAME). */
 #define FONTREL_SUBSET_CHUNK 256u
+enum { FONTREL_FAR_CODES = 0, FONTREL_FAR_STARTS = 1, FONTREL_FAR_CHUNKS = 2 };
 typedef struct {
+#if FONTREL_FAR_FLASH
+  fontrel_far_address (*far)(uint16_t array);
+#else
   const uint16_t *codes;
   const uint16_t *starts;
   const uint8_t *const *chunks;
+#endif
   uint16_t count;
   uint16_t step;
   uint8_t height;
@@ -133,12 +150,19 @@ typedef struct {
    the header's layout is not the library's ("size of unnamed array is negative"). */
 #define FONTREL_SUBSET(NAME)                                                                       \
   {                                                                                                \
-    NAME##_codes, NAME##_starts, NAME##_chunks,                                                    \
+    FONTREL_SUBSET_ARRAYS(NAME),                                                                   \
         (uint16_t)(NAME##_COUNT + 0 * sizeof(char[NAME##_LAYOUT == FONTREL_LAYOUT ? 1 : -1])),     \
         FONTREL_SUBSET_STEP(NAME##_COUNT), NAME##_HEIGHT                                           \
   }
 
-/* Finds the glyph of a Unicode value; 0 when the subset lacks it. */
+#if FONTREL_FAR_FLASH
+#define FONTREL_SUBSET_ARRAYS(NAME) NAME##_far
+#else
+#define FONTREL_SUBSET_ARRAYS(NAME) NAME##_codes, NAME##_starts, NAME##_chunks
+#endif
+
+/* Finds the glyph of a Unicode value; 0 when the subset lacks it. On chips with far flash, a
+   glyph whose bytes lie past 64 KB is copied into the glyph's buffer. */
 uint8_t fontrel_subset_find(const fontrel_subset *font, uint16_t code, fontrel_glyph *glyph);
 /* Draws UTF-8 text; a newline starts the next line `height` rows lower, back at x. Returns the
    x where the next character would go. */

@@ -104,11 +104,11 @@ uint8_t fontrel_draw_glyph(const fontrel_panel *panel, int16_t x, int16_t y,
   if (x < 0)
     first_column = 0;
   end_column = panel->width - width < x ? panel->width : (int16_t)(x + width);
-  job.factor = FONTREL_PGM_BYTE(factors + shift);
+  job.factor = FONTREL_TABLE_BYTE(factors, shift);
   job.panel_stride = (uint16_t)(((uint16_t)panel->width + 7u) >> 3);
   job.rows = (uint8_t)(end_row - first_row);
   job.count = (uint8_t)(((end_column - 1) >> 3) - (first_column >> 3) + 1);
-  job.last_mask = FONTREL_PGM_BYTE(masks + ((uint8_t)(end_column - 1) & 7u));
+  job.last_mask = FONTREL_TABLE_BYTE(masks, (uint8_t)(end_column - 1) & 7u);
   job.stride = (uint8_t)((width + 7u) >> 3);
   /* Left of the panel, whole glyph bytes are skipped: x is -(8 * first_byte) + shift. */
   first_byte = x < 0 ? (uint8_t)((uint16_t)(shift - x) >> 3) : 0;

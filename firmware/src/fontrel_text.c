@@ -1,46 +1,68 @@
 /* Strings: decode, find, draw, advance; a newline goes back to the first x, one line lower. */
 #include "fontrel.h"
 
+#include <stddef.h>
+
 #define FONTREL_INT16_MAX 0x7FFF
 
 typedef uint16_t (*next_fn)(const char **text, const char *end);
 typedef uint8_t (*find_fn)(const void *font, uint16_t code, fontrel_glyph *glyph);
-typedef uint8_t (*put_fn)(const void *target, int16_t x, int16_t y, const fontrel_glyph *glyph,
-                          uint8_t mode);
+/* Where a glyph goes: fontrel_draw_glyph itself for a panel, called with no call between; a runs
+   target is handed on as a panel's address and turned back. */
+typedef uint8_t (*put_fn)(const fontrel_panel *target, int16_t x, int16_t y,
+                          const fontrel_glyph *glyph, uint8_t mode);
 
-/* Where a string's glyphs come from and where they go: kept together, they cost the loop one
-   register pair. */
+/* How a kind of text call reads its characters, finds their glyphs and puts them: a constant
+   for each call. */
 typedef struct {
   next_fn next;
   find_fn find;
-  const void *font;
-  uint8_t height;
   put_fn put;
-  const void *target;
-  uint8_t mode;
-} text_source;
+} text_kind;
 
-static int16_t draw_text(int16_t x, int16_t y, const char *text, uint16_t length,
-                         const text_source *source) {
+/* The bytes a text's glyphs may need in RAM: the box of the font's height (a classic glyph is no
+   larger), or where subsets are read from far flash any glyph copied out of it. */
+static uint8_t buffer_bytes(uint8_t height) {
+  if (FONTREL_FAR_FLASH || height > FONTREL_MAX_HEIGHT)
+    return FONTREL_GLYPH_BUFFER_BYTES;
+  return (uint8_t)FONTREL_SQUARE_BYTES(height);
+}
+
+/* Its parameters come in the registers the text calls take theirs in, followed by the kind and
+   the font's height: a call hands them on as it got them, with no frame of its own. */
+static int16_t draw_text(const fontrel_panel *target, const void *font, int16_t x, int16_t y,
+                         const char *text, uint16_t length, uint8_t mode, const text_kind *kind,
+                         uint8_t height) {
   const char *const end = text + length;
   int16_t pen = x;
-  fontrel_glyph glyph;
+  /* A glyph with room for those bytes alone, not for the tallest glyph's: the stack a call takes
+     grows with the font. In units of its first field, which keep it aligned. */
+  const uint8_t
+      *room[(offsetof(fontrel_glyph, buffer) + buffer_bytes(height) + sizeof(const uint8_t *) - 1) /
+            sizeof(const uint8_t *)];
+  fontrel_glyph *const glyph = (fontrel_glyph *)(void *)room;
 
   while (text != end) {
-    const uint16_t code = source->next(&text, end);
+    const uint16_t code = kind->next(&text, end);
     uint8_t advance;
     if (code == '\n') {
       /* Lines past the last row that positions can name are not drawn. */
-      if (y > FONTREL_INT16_MAX - source->height)
+      const int16_t next_line = (int16_t)((uint16_t)y + height);
+      if (next_line < y)
         break;
-      y = (int16_t)(y + source->height);
+      y = next_line;
       pen = x;
       continue;
     }
-    if (!source->find(source->font, code, &glyph))
-      fontrel_missing_glyph(&glyph, source->height);
-    advance = source->put(source->target, pen, y, &glyph, source->mode);
-    pen = pen > FONTREL_INT16_MAX - advance ? FONTREL_INT16_MAX : (int16_t)(pen + advance);
+    if (!kind->find(font, code, glyph))
+      fontrel_missing_glyph(glyph, height);
+    advance = kind->put(target, pen, y, glyph, mode);
+    /* Past the last position, the pen stays there: tested by the sum's wrapping round, in 16
+       bits, so that no constant takes up two registers for the whole loop. */
+    {
+      const int16_t moved = (int16_t)((uint16_t)pen + advance);
+      pen = moved < pen ? FONTREL_INT16_MAX : moved;
+    }
   }
   return pen;
 }
@@ -57,88 +79,77 @@ static uint8_t find_classic_sjis(const void *font, uint16_t code, fontrel_glyph 
   return fontrel_classic_find_sjis((const fontrel_classic *)font, code, glyph);
 }
 
-static uint8_t put_on_panel(const void *panel, int16_t x, int16_t y, const fontrel_glyph *glyph,
-                            uint8_t mode) {
-  return fontrel_draw_glyph((const fontrel_panel *)panel, x, y, glyph, mode);
-}
-
-static uint8_t put_as_runs(const void *runs, int16_t x, int16_t y, const fontrel_glyph *glyph,
-                           uint8_t mode) {
+static uint8_t put_as_runs(const fontrel_panel *runs, int16_t x, int16_t y,
+                           const fontrel_glyph *glyph, uint8_t mode) {
   (void)mode;
-  return fontrel_glyph_runs((const fontrel_runs *)runs, x, y, glyph);
+  return fontrel_glyph_runs((const fontrel_runs *)(const void *)runs, x, y, glyph);
 }
 
-/* A string's source and target put together: one way for each kind of font. */
-static int16_t subset_text(next_fn next, put_fn put, const void *target, const fontrel_subset *font,
-                           int16_t x, int16_t y, const char *text, uint16_t length, uint8_t mode) {
-  const text_source source = {next, find_in_subset, font, font->height, put, target, mode};
-  return draw_text(x, y, text, length, &source);
-}
+/* A runs target as put_as_runs takes it. */
+#define RUNS_TARGET(runs) ((const fontrel_panel *)(const void *)(runs))
 
-static int16_t classic_text(next_fn next, find_fn find, put_fn put, const void *target,
-                            const fontrel_classic *font, int16_t x, int16_t y, const char *text,
-                            uint16_t length, uint8_t mode) {
-  const text_source source = {next, find, font, FONTREL_CLASSIC_HEIGHT, put, target, mode};
-  return draw_text(x, y, text, length, &source);
-}
-
+/* The calls, each with its kind. */
 int16_t fontrel_subset_draw_utf8(const fontrel_panel *panel, const fontrel_subset *font, int16_t x,
                                  int16_t y, const char *text, uint16_t length, uint8_t mode) {
-  return subset_text(fontrel_utf8_next, put_on_panel, panel, font, x, y, text, length, mode);
+  static const text_kind kind = {fontrel_utf8_next, find_in_subset, fontrel_draw_glyph};
+  return draw_text(panel, font, x, y, text, length, mode, &kind, font->height);
 }
 
 int16_t fontrel_subset_draw_utf8_P(const fontrel_panel *panel, const fontrel_subset *font,
                                    int16_t x, int16_t y, const char *text, uint16_t length,
                                    uint8_t mode) {
-  return subset_text(fontrel_utf8_next_P, put_on_panel, panel, font, x, y, text, length, mode);
+  static const text_kind kind = {fontrel_utf8_next_P, find_in_subset, fontrel_draw_glyph};
+  return draw_text(panel, font, x, y, text, length, mode, &kind, font->height);
 }
 
 int16_t fontrel_subset_runs_utf8(const fontrel_runs *runs, const fontrel_subset *font, int16_t x,
                                  int16_t y, const char *text, uint16_t length) {
-  return subset_text(fontrel_utf8_next, put_as_runs, runs, font, x, y, text, length, 0);
+  static const text_kind kind = {fontrel_utf8_next, find_in_subset, put_as_runs};
+  return draw_text(RUNS_TARGET(runs), font, x, y, text, length, 0, &kind, font->height);
 }
 
 int16_t fontrel_subset_runs_utf8_P(const fontrel_runs *runs, const fontrel_subset *font, int16_t x,
                                    int16_t y, const char *text, uint16_t length) {
-  return subset_text(fontrel_utf8_next_P, put_as_runs, runs, font, x, y, text, length, 0);
+  static const text_kind kind = {fontrel_utf8_next_P, find_in_subset, put_as_runs};
+  return draw_text(RUNS_TARGET(runs), font, x, y, text, length, 0, &kind, font->height);
 }
 
 int16_t fontrel_classic_draw_utf8(const fontrel_panel *panel, const fontrel_classic *font,
                                   int16_t x, int16_t y, const char *text, uint16_t length,
                                   uint8_t mode) {
-  return classic_text(fontrel_utf8_next, find_classic_unicode, put_on_panel, panel, font, x, y,
-                      text, length, mode);
+  static const text_kind kind = {fontrel_utf8_next, find_classic_unicode, fontrel_draw_glyph};
+  return draw_text(panel, font, x, y, text, length, mode, &kind, FONTREL_CLASSIC_HEIGHT);
 }
 
 int16_t fontrel_classic_draw_sjis(const fontrel_panel *panel, const fontrel_classic *font,
                                   int16_t x, int16_t y, const char *text, uint16_t length,
                                   uint8_t mode) {
-  return classic_text(fontrel_sjis_next, find_classic_sjis, put_on_panel, panel, font, x, y, text,
-                      length, mode);
+  static const text_kind kind = {fontrel_sjis_next, find_classic_sjis, fontrel_draw_glyph};
+  return draw_text(panel, font, x, y, text, length, mode, &kind, FONTREL_CLASSIC_HEIGHT);
 }
 
 int16_t fontrel_classic_draw_utf8_P(const fontrel_panel *panel, const fontrel_classic *font,
                                     int16_t x, int16_t y, const char *text, uint16_t length,
                                     uint8_t mode) {
-  return classic_text(fontrel_utf8_next_P, find_classic_unicode, put_on_panel, panel, font, x, y,
-                      text, length, mode);
+  static const text_kind kind = {fontrel_utf8_next_P, find_classic_unicode, fontrel_draw_glyph};
+  return draw_text(panel, font, x, y, text, length, mode, &kind, FONTREL_CLASSIC_HEIGHT);
 }
 
 int16_t fontrel_classic_draw_sjis_P(const fontrel_panel *panel, const fontrel_classic *font,
                                     int16_t x, int16_t y, const char *text, uint16_t length,
                                     uint8_t mode) {
-  return classic_text(fontrel_sjis_next_P, find_classic_sjis, put_on_panel, panel, font, x, y, text,
-                      length, mode);
+  static const text_kind kind = {fontrel_sjis_next_P, find_classic_sjis, fontrel_draw_glyph};
+  return draw_text(panel, font, x, y, text, length, mode, &kind, FONTREL_CLASSIC_HEIGHT);
 }
 
 int16_t fontrel_classic_runs_utf8(const fontrel_runs *runs, const fontrel_classic *font, int16_t x,
                                   int16_t y, const char *text, uint16_t length) {
-  return classic_text(fontrel_utf8_next, find_classic_unicode, put_as_runs, runs, font, x, y, text,
-                      length, 0);
+  static const text_kind kind = {fontrel_utf8_next, find_classic_unicode, put_as_runs};
+  return draw_text(RUNS_TARGET(runs), font, x, y, text, length, 0, &kind, FONTREL_CLASSIC_HEIGHT);
 }
 
 int16_t fontrel_classic_runs_sjis(const fontrel_runs *runs, const fontrel_classic *font, int16_t x,
                                   int16_t y, const char *text, uint16_t length) {
-  return classic_text(fontrel_sjis_next, find_classic_sjis, put_as_runs, runs, font, x, y, text,
-                      length, 0);
+  static const text_kind kind = {fontrel_sjis_next, find_classic_sjis, put_as_runs};
+  return draw_text(RUNS_TARGET(runs), font, x, y, text, length, 0, &kind, FONTREL_CLASSIC_HEIGHT);
 }

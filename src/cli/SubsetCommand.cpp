@@ -74,10 +74,10 @@ int RunSubset(const SubsetArguments &arguments) {
   std::vector<uint32_t> missing;
   const SubsetFont font =
       MakeSubsetFont(GlyphSource(fonts, table), characters, arguments.layout, missing);
-  if (SubsetColumns(font) > kSubsetMostColumns) {
-    ReportError(out, "the glyphs are " + std::to_string(SubsetColumns(font)) +
-                         " columns wide together; a subset holds " +
-                         std::to_string(kSubsetMostColumns) + " at most");
+  if (font.glyphs.size() > kSubsetMostGlyphs) {
+    ReportError(out, "the text has " + std::to_string(font.glyphs.size()) +
+                         " characters with glyphs; a subset holds " +
+                         std::to_string(kSubsetMostGlyphs) + " at most");
     return kExitFailure;
   }
   const bool written = WriteOutputFile(out, [&](std::FILE *stream) {

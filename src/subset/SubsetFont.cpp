@@ -53,7 +53,14 @@ std::vector<uint32_t> GlyphStarts(const SubsetFont &font) {
   return starts;
 }
 
-uint32_t SubsetColumns(const SubsetFont &font) { return GlyphStarts(font).back(); }
+std::size_t SubsetBytes(const SubsetFont &font) {
+  // The codes and the starts are 16 bits each; a pointer to each array of glyphs.
+  std::size_t bytes = 2 * font.glyphs.size() + 2 * (font.glyphs.size() + 1);
+  for (const SubsetGlyph &glyph : font.glyphs) {
+    bytes += glyph.bytes.size();
+  }
+  return bytes + 2 * ((font.glyphs.size() + FONTREL_SUBSET_CHUNK - 1) / FONTREL_SUBSET_CHUNK);
+}
 
 SubsetArrays::SubsetArrays(const SubsetFont &font) {
   for (std::size_t i = 0; i < font.glyphs.size(); ++i) {

@@ -34,9 +34,12 @@ SubsetFont MakeSubsetFont(const GlyphSource &source, const std::vector<uint32_t>
 // Where each glyph's columns start, then where the last one's end: in rows each glyph's start
 // rounded up to a multiple of 8 (its rows begin on a byte).
 std::vector<uint32_t> GlyphStarts(const SubsetFont &font);
-// Glyph columns are counted in 16 bits: this many at most in one subset.
-inline constexpr uint32_t kSubsetMostColumns = 65535;
-uint32_t SubsetColumns(const SubsetFont &font);
+// Glyphs are counted in 16 bits: this many at most in one subset.
+inline constexpr std::size_t kSubsetMostGlyphs = 65535;
+// The bytes of the subset's arrays in flash; past kNearFlashBytes only chips that read far flash
+// reach them all.
+inline constexpr std::size_t kNearFlashBytes = 65536;
+std::size_t SubsetBytes(const SubsetFont &font);
 
 // A subset in memory, laid out as its header lays it out, for the chip's library to draw from.
 class SubsetArrays {

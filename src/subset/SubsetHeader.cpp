@@ -76,6 +76,14 @@ void WriteSubsetHeader(const SubsetFont &font, const std::string &name, std::FIL
     codes.push_back(glyph.code);
   }
   const std::vector<uint32_t> starts = GlyphStarts(font);
+  const std::size_t bytes = SubsetBytes(font);
+  if (bytes > kNearFlashBytes) {
+    std::fprintf(out,
+                 "#if defined(__AVR__) && !defined(__AVR_HAVE_ELPM__)\n"
+                 "#error \"%s: %zu bytes, more than the 64 KB of flash this chip reaches\"\n"
+                 "#endif\n\n",
+                 n, bytes);
+  }
   std::fprintf(out,
                "/* The Unicode values, ascending. */\nconst uint16_t %s_codes[%zu] PROGMEM = {\n",
                n, std::max<std::size_t>(count, 1));
@@ -84,12 +92,13 @@ void WriteSubsetHeader(const SubsetFont &font, const std::string &name, std::FIL
   std::fprintf(out,
                InRows(font.layout)
                    ? "};\n/* Glyph i is columns %s_starts[i] rounded up to a multiple of 8 to "
-                     "%s_starts[i + 1] - 1. */\n"
+                     "%s_starts[i + 1] - 1%s. */\n"
                      "const uint16_t %s_starts[%zu] PROGMEM = {\n"
-                   : "};\n/* Glyph i is columns %s_starts[i] to %s_starts[i + 1] - 1. */\n"
+                   : "};\n/* Glyph i is columns %s_starts[i] to %s_starts[i + 1] - 1%s. */\n"
                      "const uint16_t %s_starts[%zu] PROGMEM = {\n",
-               n, n, n, starts.size());
-  WriteList(out, starts, 12, [&](uint32_t start) { std::fprintf(out, "%u", start); });
+               n, n, starts.back() > 0xFFFFu ? ", counted modulo 65536" : "", n, starts.size());
+  // Counted modulo 65536: the library takes differences of two in one array.
+  WriteList(out, starts, 12, [&](uint32_t start) { std::fprintf(out, "%u", start & 0xFFFFu); });
   std::fputs("};\n", out);
 
   const std::size_t chunks =
@@ -117,9 +126,27 @@ void WriteSubsetHeader(const SubsetFont &font, const std::string &name, std::FIL
     }
     std::fputs("};\n", out);
   }
-  std::fprintf(out, "const uint8_t *const %s_chunks[%zu] PROGMEM = {", n, chunks);
+  // Past 64 KB of flash an address takes 24 bits, which no pointer of avr-gcc holds and no
+  // initializer can write: there a function gives each array's address, as the library asks.
+  std::fprintf(out,
+               "#if defined(__AVR_HAVE_ELPM__)\n"
+               "/* Where the arrays lie in flash, in full: 0 the codes, 1 the starts, 2 + i "
+               "glyphs %u * i on. */\n"
+               "static inline uint32_t %s_far(uint16_t array) {\n  switch (array) {\n"
+               "  case 0:\n    return pgm_get_far_address(%s_codes);\n"
+               "  case 1:\n    return pgm_get_far_address(%s_starts);\n",
+               FONTREL_SUBSET_CHUNK, n, n, n);
+  for (std::size_t chunk = 0; chunk < chunks; ++chunk) {
+    if (chunk + 1 == chunks) {
+      std::fputs("  default:\n", out);
+    } else {
+      std::fprintf(out, "  case %zu:\n", chunk + 2);
+    }
+    std::fprintf(out, "    return pgm_get_far_address(%s_glyphs_%zu);\n", n, chunk);
+  }
+  std::fprintf(out, "  }\n}\n#else\nconst uint8_t *const %s_chunks[%zu] PROGMEM = {", n, chunks);
   for (std::size_t chunk = 0; chunk < chunks; ++chunk) {
     std::fprintf(out, "%s%s_glyphs_%zu", chunk ? ", " : "", n, chunk);
   }
-  std::fprintf(out, "};\n\n#endif\n");
+  std::fprintf(out, "};\n#endif\n\n#endif\n");
 }

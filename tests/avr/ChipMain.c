@@ -1,6 +1,6 @@
 /* The test program: each scene between its markers (see SimulatedChip.h). Built with
-   TINY_SCENES defined, the ATtiny85's scenes on its small panel; with BENCH_SCENES, the
-   benchmark's. */
+   TINY_SCENES defined, the ATtiny85's scenes on its small panel; with FAR_SCENES, the
+   ATmega2560's; with BENCH_SCENES, the benchmark's. */
 #include "Scenes.h"
 #ifdef TINY_SCENES
 #include "TinyScenes.h"
@@ -8,6 +8,12 @@
 #define PROGRAM_COUNT TINY_COUNT
 #define program_prepare tiny_prepare
 #define program_draw tiny_draw
+#elif defined(FAR_SCENES)
+#include "FarScenes.h"
+#define PROGRAM_BYTES SCENE_BYTES
+#define PROGRAM_COUNT FAR_COUNT
+#define program_prepare far_prepare
+#define program_draw far_draw
 #elif defined(BENCH_SCENES)
 #include "BenchScenes.h"
 #define PROGRAM_BYTES SCENE_BYTES

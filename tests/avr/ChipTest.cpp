@@ -1,12 +1,13 @@
 // The library on the simulated ATmega328P, built at -Os (its hand-written loops) and at -O0 (its C
 // loops), and on the ATtiny85 (no mul: its C loops), draws, byte for byte, what it draws on the
-// host.
+// host; on the ATmega2560, from a subset past 64 KB of flash, what `render` draws.
 #include "avr/harness/SimulatedChip.h"
 #include "cli/BdfText.h"
 #include "cli/CliRunner.h"
 #include "cli/TempFolder.h"
 
 extern "C" {
+#include "FarScenes.h"
 #include "Scenes.h"
 #include "TinyScenes.h"
 }
@@ -14,6 +15,7 @@ extern "C" {
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -186,6 +188,36 @@ TEST(OnTheAttiny85, EveryScenePageBufferEqualsTheHostsAndNothingOutsideIt) {
       EXPECT_NE(host, before) << "scene " << int(scene);
     }
     EXPECT_EQ(chip.SceneAt(scene).bytes, host) << "scene " << int(scene);
+    EXPECT_THAT(chip.SceneAt(scene).strayWrites, testing::IsEmpty()) << "scene " << int(scene);
+    EXPECT_EQ(chip.SceneAt(scene).guards, GuardPattern()) << "scene " << int(scene);
+  }
+}
+
+TEST(OnTheAtmega2560, ASubsetPast64KBDrawsAsRenderAndNothingOutsideIt) {
+  const SimulatedChip chip(FONTREL_AVR_FAR_ELF, SimulatedChip::kAtmega2560);
+  ASSERT_EQ(chip.Error(), "");
+  // avr-gcc lays the header's arrays out last first: its codes, its starts and its first array
+  // (一 to 下) past 64 KB, where only far reads reach; its last array (日 to 旭) below, read as
+  // any program memory. Either way round, both kinds of glyph are drawn.
+  const long first = chip.SymbolAddress("kanji16_glyphs_0");
+  const long last = chip.SymbolAddress("kanji16_glyphs_19");
+  ASSERT_GE(first, 0);
+  ASSERT_GE(last, 0);
+  EXPECT_GE(std::max(first, last), 0x10000);
+  EXPECT_LT(std::min(first, last), 0x10000 - 32 * 256);
+  EXPECT_GE(chip.SymbolAddress("kanji16_codes"), 0x10000);
+  EXPECT_EQ(chip.SymbolAddress("kanji16_glyphs_20"), -1);
+  for (uint8_t scene = FAR_TEXT; scene < FAR_COUNT; ++scene) {
+    TempFolder folder;
+    const CliResult render =
+        RunCli({"render", "--codes", "encoding", "--font", TestFontPath("b16.bdf"),
+                "--at=" + std::to_string(far_at[scene][0]) + "," + std::to_string(far_at[scene][1]),
+                far_texts[scene], folder / "panel.bin"},
+               folder.Path());
+    ASSERT_EQ(render.exitCode, 0) << render.err;
+    const std::string bytes = ReadFileBytes(folder / "panel.bin");
+    EXPECT_EQ(chip.SceneAt(scene).bytes, std::vector<uint8_t>(bytes.begin(), bytes.end()))
+        << "scene " << int(scene);
     EXPECT_THAT(chip.SceneAt(scene).strayWrites, testing::IsEmpty()) << "scene " << int(scene);
     EXPECT_EQ(chip.SceneAt(scene).guards, GuardPattern()) << "scene " << int(scene);
   }

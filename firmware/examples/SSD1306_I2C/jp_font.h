@@ -78,6 +78,20 @@ const uint8_t jp_glyphs_0[816] PROGMEM = {
   /* U+FF80 ﾀ */ 0x20, 0x30, 0x4E, 0xC4, 0x7C, 0x00, 0x04, 0x04, 0x02, 0x01, 0x00, 0x00,
   /* U+FF85 ﾅ */ 0x08, 0x08, 0x08, 0xFE, 0x08, 0x08, 0x00, 0x04, 0x03, 0x00, 0x00, 0x00,
 };
+#if defined(__AVR_HAVE_ELPM__)
+/* Where the arrays lie in flash, in full: 0 the codes, 1 the starts, 2 + i glyphs 256 * i on. */
+static inline uint32_t jp_far(uint16_t array) {
+  switch (array) {
+  case 0:
+    return pgm_get_far_address(jp_codes);
+  case 1:
+    return pgm_get_far_address(jp_starts);
+  default:
+    return pgm_get_far_address(jp_glyphs_0);
+  }
+}
+#else
 const uint8_t *const jp_chunks[1] PROGMEM = {jp_glyphs_0};
+#endif
 
 #endif

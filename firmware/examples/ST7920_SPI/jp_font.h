@@ -63,6 +63,20 @@ const uint8_t jp_glyphs_0[588] PROGMEM = {
   /* U+FF80 ﾀ */ 0x00, 0x20, 0x38, 0x28, 0x48, 0xC8, 0x38, 0x10, 0x10, 0x20, 0xC0, 0x00,
   /* U+FF85 ﾅ */ 0x00, 0x10, 0x10, 0xFC, 0x10, 0x10, 0x10, 0x10, 0x20, 0x20, 0x40, 0x00,
 };
+#if defined(__AVR_HAVE_ELPM__)
+/* Where the arrays lie in flash, in full: 0 the codes, 1 the starts, 2 + i glyphs 256 * i on. */
+static inline uint32_t jp_far(uint16_t array) {
+  switch (array) {
+  case 0:
+    return pgm_get_far_address(jp_codes);
+  case 1:
+    return pgm_get_far_address(jp_starts);
+  default:
+    return pgm_get_far_address(jp_glyphs_0);
+  }
+}
+#else
 const uint8_t *const jp_chunks[1] PROGMEM = {jp_glyphs_0};
+#endif
 
 #endif

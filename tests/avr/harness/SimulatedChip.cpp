@@ -77,6 +77,13 @@ long StoreAddress(const avr_t *avr) {
   return -1;
 }
 
+// Whether the instruction at the program counter writes SREG or SPL: a frame set up or taken down
+// writes SPH, SREG and SPL in turn, and before SPL's turn the stack pointer is half new, half old.
+bool WithinStackPointerChange(const avr_t *avr) {
+  const unsigned op = avr->flash[avr->pc] | avr->flash[avr->pc + 1] << 8;
+  return (op & 0xFE0F) == 0xBE0F || (op & 0xFE0F) == 0xBE0D; // out 0x3F or out 0x3D
+}
+
 // Each instruction of a scene: where it stores, and how deep the stack goes.
 void WatchStep(Run &run) {
   const int stack = StackPointer(run.avr);
@@ -85,7 +92,7 @@ void WatchStep(Run &run) {
     // The call has pushed its return address, two bytes.
     run.callStack = stack + 2;
   }
-  if (run.callStack) {
+  if (run.callStack && !WithinStackPointerChange(run.avr)) {
     run.current->callStackBytes = std::max(run.current->callStackBytes, run.callStack - stack);
   }
   const long offset = StoreAddress(run.avr) - long{run.bufferAddress};
@@ -160,6 +167,7 @@ SimulatedChip::SimulatedChip(const std::string &elfPath, const Part &part,
   run.bufferBytes = part.bufferBytes;
   bool found = false;
   for (uint32_t i = 0; i < firmware.symbolcount; ++i) {
+    symbols_[firmware.symbol[i]->symbol] = firmware.symbol[i]->addr;
     if (std::find(measured.begin(), measured.end(), firmware.symbol[i]->symbol) != measured.end()) {
       run.measured.push_back(firmware.symbol[i]->addr);
     }
@@ -200,4 +208,9 @@ SimulatedChip::SimulatedChip(const std::string &elfPath, const Part &part,
 const SimulatedChip::Scene &SimulatedChip::SceneAt(uint8_t n) const {
   static const Scene none;
   return n < scenes_.size() ? scenes_[n] : none;
+}
+
+long SimulatedChip::SymbolAddress(const std::string &name) const {
+  const auto found = symbols_.find(name);
+  return found == symbols_.end() ? -1 : found->second;
 }

@@ -5,6 +5,7 @@ extern "C" {
 }
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@ public:
     int bufferBytes;
   };
   static constexpr Part kAtmega328p = {"atmega328p", 0x3E, SCENE_BYTES};
+  static constexpr Part kAtmega2560 = {"atmega2560", 0x3E, SCENE_BYTES};
 
   // Runs the ELF to its end; Error() says why when it does not get there.
   // The stack is measured from the first call, in each scene, of one of the `measured`
@@ -45,8 +47,11 @@ public:
   const std::string &Error() const { return error_; }
   // The scene measured with marker n; empty when the program never marked it.
   const Scene &SceneAt(uint8_t n) const;
+  // Where the program's symbol lies (flash: its byte address), or -1 when it has none.
+  long SymbolAddress(const std::string &name) const;
 
 private:
   std::string error_;
+  std::map<std::string, long> symbols_;
   std::vector<Scene> scenes_;
 };
