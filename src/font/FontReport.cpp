@@ -27,12 +27,13 @@ void CountGlyph(const GlyphView &glyph, FontReport &report) {
 }
 
 // holds: also list the codes each output holds. Only a header line needs the glyph's bytes.
+template <bool holds>
 void SortByDestination(const GlyphSet &glyphs, std::size_t index, GlyphDestination destination,
-                       bool holds, FontReport &report) {
+                       FontReport &report) {
   const int32_t code = glyphs.CodeOf(index);
   switch (destination) {
   case GlyphDestination::HeaderLine:
-    if (holds) {
+    if constexpr (holds) {
       report.headerCodes.push_back(code);
     }
     if (HeaderLosesInk(glyphs.Glyph(index))) {
@@ -41,7 +42,7 @@ void SortByDestination(const GlyphSet &glyphs, std::size_t index, GlyphDestinati
     break;
   case GlyphDestination::BinarySlot:
     ++report.binaryGlyphs;
-    if (holds) {
+    if constexpr (holds) {
       report.binaryCodes.push_back(code);
     }
     if (!IsJisX0208Code(code)) {
@@ -53,6 +54,20 @@ void SortByDestination(const GlyphSet &glyphs, std::size_t index, GlyphDestinati
     break;
   default:
     report.dropped.push_back({code, destination});
+  }
+}
+
+// One walk for each scope, so that a conversion's walk carries nothing of the other.
+template <bool everything> void WalkGlyphs(const GlyphSet &glyphs, FontReport &report) {
+  for (std::size_t i = 0; i < glyphs.Count(); ++i) {
+    if constexpr (everything) {
+      CountGlyph(glyphs.Glyph(i), report);
+    }
+    if (report.classic) {
+      SortByDestination<everything>(glyphs, i, report.placement.glyphs[i].destination, report);
+    } else {
+      report.withoutCode += glyphs.CodeOf(i) == kNoCode;
+    }
   }
 }
 
@@ -72,15 +87,10 @@ FontReport MakeFontReport(const GlyphSet &glyphs, const std::vector<LongGlyph> &
       report.binaryCodes.reserve(glyphs.Count());
     }
   }
-  for (std::size_t i = 0; i < glyphs.Count(); ++i) {
-    if (everything) {
-      CountGlyph(glyphs.Glyph(i), report);
-    }
-    if (report.classic) {
-      SortByDestination(glyphs, i, report.placement.glyphs[i].destination, everything, report);
-    } else {
-      report.withoutCode += glyphs.CodeOf(i) == kNoCode;
-    }
+  if (everything) {
+    WalkGlyphs<true>(glyphs, report);
+  } else {
+    WalkGlyphs<false>(glyphs, report);
   }
   report.hasCodes = report.withoutCode < report.glyphs;
   if (!report.hasCodes) {
