@@ -80,8 +80,8 @@ void PrintLayout(const char *layout, const char *offsets) {
   } kinds[] = {
       {BENCH_TEXT_LIT, "UTF-8 text, lit"},          {BENCH_TEXT_DARK, "UTF-8 text, darkened"},
       {BENCH_GLYPHS_LIT, "glyph calls, lit"},       {BENCH_GLYPHS_DARK, "glyph calls, darkened"},
-      {BENCH_RUNS, "runs of text, empty callback"}, {BENCH_MID_TEXT, "16x16 UTF-8 text, lit"},
-      {BENCH_TALL_TEXT, "24x24 UTF-8 text, lit"},
+      {BENCH_RUNS, "runs of text, empty callback"}, {BENCH_CLIPPED, "UTF-8 text cut at the edges"},
+      {BENCH_MID_TEXT, "16x16 UTF-8 text, lit"},    {BENCH_TALL_TEXT, "24x24 UTF-8 text, lit"},
   };
   std::printf("%s: cycles per glyph (12x12 unless said) at %s 0 to 7, and stack a call takes\n",
               layout, offsets);

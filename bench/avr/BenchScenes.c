@@ -61,6 +61,11 @@ void bench_draw(uint8_t scene, uint8_t *buffer) {
   case BENCH_RUNS:
     fontrel_subset_runs_utf8(&runs, &font, x, y, text, LENGTH(text));
     break;
+  case BENCH_CLIPPED:
+    /* Every glyph over the top edge, the first over the left one too. */
+    fontrel_subset_draw_utf8(&panel, &font, (int16_t)(x - 5), (int16_t)(y - 6), text,
+                             LENGTH(text), FONTREL_SET);
+    break;
   case BENCH_MID_TEXT:
     /* Five glyphs a line, as below. */
     fontrel_subset_draw_utf8(&panel, &mid, x, y, text, LENGTH(text) / 2, FONTREL_SET);

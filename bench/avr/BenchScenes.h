@@ -15,6 +15,7 @@ enum {
   BENCH_GLYPHS_LIT,  /* glyph calls by Unicode value: lookup, draw */
   BENCH_GLYPHS_DARK, /* the same darkened */
   BENCH_RUNS,        /* the glyphs' runs to a callback that does nothing */
+  BENCH_CLIPPED,     /* UTF-8 text cut at the top and the left edges */
   BENCH_MID_TEXT,    /* 16-dot UTF-8 text */
   BENCH_TALL_TEXT,   /* 24-dot UTF-8 text */
   BENCH_KINDS

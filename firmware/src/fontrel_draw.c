@@ -221,8 +221,9 @@ static void draw_bands(uint8_t *upper, uint8_t *lower, const uint8_t *source, ui
 FONTREL_NOINLINE static void draw_clipped(const fontrel_panel *panel, uint8_t *row, uint16_t top,
                                           const uint8_t *source, uint8_t width, uint8_t count,
                                           uint8_t bands, uint8_t how) {
-  /* Where the parts of bands that fall off the panel go. */
-  uint8_t off_panel[FONTREL_MAX_WIDTH];
+  /* Where the parts of bands that fall off the panel go: the columns drawn, no more, so that a
+     small glyph takes a small part of the stack. */
+  uint8_t off_panel[count];
   /* Where the panel's page rows end; a page row above the panel wraps round past it. A panel of
      no rows (its height not positive) has none to draw on. */
   const uint16_t bottom = panel->height > 0 ? (uint16_t)panel->height & ~7u : 0u;
