@@ -193,8 +193,12 @@ TEST(OnTheAttiny85, EveryScenePageBufferEqualsTheHostsAndNothingOutsideIt) {
   }
 }
 
-TEST(OnTheAtmega2560, ASubsetPast64KBDrawsAsRenderAndNothingOutsideIt) {
-  const SimulatedChip chip(FONTREL_AVR_FAR_ELF, SimulatedChip::kAtmega2560);
+// The ATmega2560's program in each layout it is built in.
+class OnTheAtmega2560 : public testing::TestWithParam<Build> {};
+
+TEST_P(OnTheAtmega2560, ASubsetPast64KBDrawsAsRenderAndNothingOutsideIt) {
+  const SimulatedChip chip(std::string(FONTREL_AVR_SCENES_DIR) + "/" + GetParam().program + ".elf",
+                           SimulatedChip::kAtmega2560);
   ASSERT_EQ(chip.Error(), "");
   // avr-gcc lays the header's arrays out last first: its codes, its starts and its first array
   // (一 to 下) past 64 KB, where only far reads reach; its last array (日 to 旭) below, read as
@@ -207,10 +211,16 @@ TEST(OnTheAtmega2560, ASubsetPast64KBDrawsAsRenderAndNothingOutsideIt) {
   EXPECT_LT(std::min(first, last), 0x10000 - 32 * 256);
   EXPECT_GE(chip.SymbolAddress("kanji16_codes"), 0x10000);
   EXPECT_EQ(chip.SymbolAddress("kanji16_glyphs_20"), -1);
+  if (std::string(GetParam().layout) == "rows") {
+    // Linked after the subset, the rows' own tables lie past 64 KB as well.
+    EXPECT_GE(chip.SymbolAddress("factors"), 0x10000);
+    EXPECT_GE(chip.SymbolAddress("masks"), 0x10000);
+  }
   for (uint8_t scene = FAR_TEXT; scene < FAR_COUNT; ++scene) {
     TempFolder folder;
     const CliResult render =
-        RunCli({"render", "--codes", "encoding", "--font", TestFontPath("b16.bdf"),
+        RunCli({"render", "--codes", "encoding", "--font", TestFontPath("b16.bdf"), "--layout",
+                GetParam().layout,
                 "--at=" + std::to_string(far_at[scene][0]) + "," + std::to_string(far_at[scene][1]),
                 far_texts[scene], folder / "panel.bin"},
                folder.Path());
@@ -222,5 +232,10 @@ TEST(OnTheAtmega2560, ASubsetPast64KBDrawsAsRenderAndNothingOutsideIt) {
     EXPECT_EQ(chip.SceneAt(scene).guards, GuardPattern()) << "scene " << int(scene);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Builds, OnTheAtmega2560,
+                         testing::Values(Build{"pages", "far", "pages"},
+                                         Build{"rows", "far-rows", "rows"}),
+                         [](const testing::TestParamInfo<Build> &info) { return info.param.name; });
 
 } // namespace
