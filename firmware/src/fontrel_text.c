@@ -25,7 +25,8 @@ typedef struct {
 static uint8_t buffer_bytes(uint8_t height) {
   if (FONTREL_FAR_FLASH || height > FONTREL_MAX_HEIGHT)
     return FONTREL_GLYPH_BUFFER_BYTES;
-  return (uint8_t)FONTREL_SQUARE_BYTES(height);
+  /* In bytes: on 8-bit chips the 16-bit sum's shift would be a loop. */
+  return (uint8_t)(height * (uint8_t)((uint8_t)(height + 7u) >> 3));
 }
 
 /* Its parameters come in the registers the text calls take theirs in, followed by the kind and
