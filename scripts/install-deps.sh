@@ -2,8 +2,10 @@
 # Installs the Debian 12 packages Fontrel needs for one purpose. Quick when all is there.
 #   scripts/install-deps.sh run      build fontrel and fontrel-cli and start the window (scripts/run.sh)
 #   scripts/install-deps.sh package  build the Debian package (scripts/package.sh)
-#   scripts/install-deps.sh test     build and check everything: tests, benchmarks, fuzzers and the
-#                                    package (scripts/test.sh, CI); the default
+#   scripts/install-deps.sh web      build the page and the JavaScript module (scripts/web.sh) and
+#                                    test them in a headless browser
+#   scripts/install-deps.sh test     build and check everything: tests, benchmarks, fuzzers, the
+#                                    page and the package (scripts/test.sh, CI); the default
 set -euo pipefail
 
 # Compiling fontrel and fontrel-cli. Qt's CMake package looks for libxkbcommon's headers, which
@@ -28,13 +30,21 @@ test=(
   lintian man-db desktop-file-utils appstream
 )
 
+# The browser's Fontrel: the compiler to WebAssembly, the browser its tests drive, and Node with
+# npm, which brings the driver (tests/web/package.json). dpkg-dev unpacks the sources of zlib and
+# libpng that scripts/web.sh compiles.
+web=(emscripten chromium nodejs dpkg-dev)
+# Node may come from elsewhere with its own npm; Debian's npm only where there is none.
+command -v npm >/dev/null || web+=(npm)
+
 purpose=${1:-test}
 case $purpose in
   run) packages=("${build[@]}" "${run[@]}") ;;
-  package) packages=("${build[@]}" "${package[@]}") ;;
-  test) packages=("${build[@]}" "${run[@]}" "${package[@]}" "${test[@]}") ;;
+  package) packages=("${build[@]}" "${package[@]}" "${web[@]}") ;;
+  web) packages=("${build[@]}" "${web[@]}") ;;
+  test) packages=("${build[@]}" "${run[@]}" "${package[@]}" "${web[@]}" "${test[@]}") ;;
   *)
-    echo "usage: $0 [run|package|test]" >&2
+    echo "usage: $0 [run|package|web|test]" >&2
     exit 2
     ;;
 esac
