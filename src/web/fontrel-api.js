@@ -1,5 +1,5 @@
 // Fontrel's JavaScript API. Every output is made by fontrel-cli's own code compiled to
-// WebAssembly (createFontrelCore above), on files in the module's memory named as the user named
+// WebAssembly (createFontrelCore and kWebAssembly above), on files in the module's memory named as the user named
 // them, so that bytes and messages are the command line's. Only the live panel (draw) keeps its
 // fonts between calls, for speed.
 
@@ -269,5 +269,6 @@ function missingOf(messages) {
 
 // Loads the WebAssembly module; resolves to a Fontrel.
 export async function createFontrel() {
-  return new Fontrel(await createFontrelCore());
+  const wasmBinary = Uint8Array.from(atob(kWebAssembly), (letter) => letter.charCodeAt(0));
+  return new Fontrel(await createFontrelCore({ wasmBinary }));
 }

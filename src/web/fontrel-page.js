@@ -1,0 +1,460 @@
+// The page, in the same module as the API above: fonts and texts in, the panel drawn by the chip's
+// own library as the text changes, the characters without a glyph, a glyph magnified, and the
+// outputs to download. Nothing is fetched: every file comes from the user.
+
+const kTexts = {
+  en: {
+    tagline: 'Japanese bitmap fonts for small monochrome displays, in your browser: nothing is uploaded, nothing is installed, and it runs offline.',
+    language: 'Language',
+    loading: 'Loading…',
+    ready: 'Ready.',
+    fonts: 'Fonts',
+    fontsHelp: 'BDF fonts, chosen or dropped here. A character comes from the first font that has it.',
+    chooseFonts: 'Choose BDF fonts…',
+    codes: 'Codes from',
+    codesAutomatic: 'automatic',
+    codesName: 'glyph names',
+    codesEncoding: 'ENCODING',
+    remove: 'Remove',
+    moveUp: 'Move up',
+    text: 'Text',
+    textHelp: 'Type or paste the text to show, or drop sketch files (.ino, .c, .h…): their string literals are read as the command line reads them.',
+    chooseSketches: 'Choose sketch files…',
+    panel: 'Panel',
+    width: 'Width',
+    height: 'Height',
+    scale: 'Scale',
+    layout: 'Layout',
+    missing: 'Characters without a glyph',
+    noneMissing: 'None.',
+    glyph: 'Glyph',
+    glyphCode: 'Code or character',
+    glyphFont: 'Font',
+    downloads: 'Downloads',
+    subsetName: 'Subset name',
+    downloadSubset: 'Subset header (.h)',
+    downloadRenderBin: 'Panel memory (.bin)',
+    downloadRenderPng: 'Panel picture (.png)',
+    downloadHeader: 'Classic header (.h)',
+    downloadBinary: 'Classic binary (.bin)',
+    chooseMapping: 'Mapping text…',
+    builtinMapping: 'built-in JIS X 0208 mapping',
+    downloadTable: 'Unicode table (.bin)',
+    messages: 'Messages',
+    noFont: 'Choose a BDF font first.',
+    notAdded: 'not added',
+    panelLabel: 'The panel as the display shows it',
+    glyphLabel: 'The glyph magnified as the display gets it',
+  },
+  ja: {
+    tagline: '小さなモノクロ表示器のための日本語ビットマップフォントをブラウザで。アップロードもインストールもなく、オフラインで動きます。',
+    language: '言語',
+    loading: '読み込み中…',
+    ready: '準備ができました。',
+    fonts: 'フォント',
+    fontsHelp: 'BDF フォントを選ぶか、ここにドロップしてください。文字は、それを持つ最初のフォントから取られます。',
+    chooseFonts: 'BDF フォントを選ぶ…',
+    codes: 'コードの読み方',
+    codesAutomatic: '自動',
+    codesName: 'グリフ名',
+    codesEncoding: 'ENCODING',
+    remove: '外す',
+    moveUp: '上へ',
+    text: 'テキスト',
+    textHelp: '表示する文字を入力か貼り付け、またはスケッチ (.ino, .c, .h…) をドロップしてください。文字列リテラルをコマンドラインと同じに読みます。',
+    chooseSketches: 'スケッチを選ぶ…',
+    panel: 'パネル',
+    width: '幅',
+    height: '高さ',
+    scale: '倍率',
+    layout: 'レイアウト',
+    missing: 'グリフのない文字',
+    noneMissing: 'ありません。',
+    glyph: 'グリフ',
+    glyphCode: 'コードまたは文字',
+    glyphFont: 'フォント',
+    downloads: 'ダウンロード',
+    subsetName: 'サブセット名',
+    downloadSubset: 'サブセットヘッダ (.h)',
+    downloadRenderBin: 'パネルのメモリ (.bin)',
+    downloadRenderPng: 'パネルの画像 (.png)',
+    downloadHeader: '従来のヘッダ (.h)',
+    downloadBinary: '従来のバイナリ (.bin)',
+    chooseMapping: '対応表テキスト…',
+    builtinMapping: '組み込みの JIS X 0208 対応表',
+    downloadTable: 'Unicode 表 (.bin)',
+    messages: 'メッセージ',
+    noFont: 'まず BDF フォントを選んでください。',
+    notAdded: '追加しませんでした',
+    panelLabel: '表示器に映るままのパネル',
+    glyphLabel: '表示器に送られるままに拡大したグリフ',
+  },
+};
+
+const kSketchName = /\.(ino|c|cc|cpp|cxx|h|hh|hpp|txt)$/i;
+const kPastedTextName = 'text.txt';
+const kMissingDelay = 250; // ms of quiet typing before the subset is made again
+const kPanelPaper = '#0b1a26';
+const kPanelInk = '#8fe3ff';
+const kGlyphCell = 14;
+
+const page = {
+  language: navigator.language?.toLowerCase().startsWith('ja') ? 'ja' : 'en',
+  fonts: [], // {name, bytes}, in the order characters are looked for
+  sketches: [], // {name, bytes}
+  mapping: null, // {name, bytes}, or null for the built-in mapping
+  fontrel: null,
+  missingTimer: 0,
+};
+
+const element = (id) => document.getElementById(id);
+const say = (key) => kTexts[page.language][key];
+
+function showLanguage() {
+  document.documentElement.lang = page.language;
+  for (const node of document.querySelectorAll('[data-text]')) {
+    if (node.id !== 'status' && !(node.id === 'mapping-name' && page.mapping)) {
+      node.textContent = say(node.dataset.text);
+    }
+  }
+  element('panel').setAttribute('aria-label', say('panelLabel'));
+  element('glyph').setAttribute('aria-label', say('glyphLabel'));
+  element('language').value = page.language;
+  showFonts();
+  showSketches();
+}
+
+function setStatus(key) {
+  element('status').dataset.text = key;
+  element('status').textContent = say(key);
+}
+
+// The messages of the last thing done, as fontrel-cli words them.
+function showMessages(messages, note = '') {
+  const list = element('messages');
+  list.replaceChildren(...messages.map((message) => {
+    const item = document.createElement('li');
+    item.textContent = message;
+    item.className = /: warning: /.test(message) ? 'warning' : 'error';
+    return item;
+  }));
+  if (note) {
+    const item = document.createElement('li');
+    item.textContent = note;
+    list.append(item);
+  }
+}
+
+function button(key, action) {
+  const control = document.createElement('button');
+  control.type = 'button';
+  control.textContent = say(key);
+  control.addEventListener('click', action);
+  return control;
+}
+
+function fileItem(file, list, index, canMoveUp) {
+  const item = document.createElement('li');
+  const name = document.createElement('span');
+  name.textContent = file.name;
+  item.append(name, ' ');
+  if (canMoveUp && index > 0) {
+    item.append(button('moveUp', () => {
+      list.splice(index - 1, 0, ...list.splice(index, 1));
+      fontsChanged();
+    }), ' ');
+  }
+  item.append(button('remove', () => {
+    list.splice(index, 1);
+    if (list === page.fonts) {
+      fontsChanged();
+    } else {
+      showSketches();
+      scheduleMissing();
+    }
+  }));
+  return item;
+}
+
+function showFonts() {
+  element('font-list').replaceChildren(
+    ...page.fonts.map((font, i) => fileItem(font, page.fonts, i, true)));
+  const select = element('glyph-font');
+  const chosen = select.selectedIndex;
+  select.replaceChildren(...page.fonts.map((font, i) => new Option(font.name, String(i))));
+  select.selectedIndex = Math.min(Math.max(chosen, 0), page.fonts.length - 1);
+}
+
+function showSketches() {
+  element('sketch-list').replaceChildren(
+    ...page.sketches.map((sketch, i) => fileItem(sketch, page.sketches, i, false)));
+}
+
+async function filesOf(fileList) {
+  return Promise.all(Array.from(fileList, async (file) => ({
+    name: file.name,
+    bytes: new Uint8Array(await file.arrayBuffer()),
+  })));
+}
+
+// Adds the fonts that can be read, each alone and then with those before it; says why of the rest.
+async function addFonts(fileList) {
+  const codes = element('codes').value;
+  const messages = [];
+  for (const font of await filesOf(fileList)) {
+    const alone = page.fontrel.openFonts([font], { codes });
+    const together = alone.ok && page.fontrel.openFonts([...page.fonts, font], { codes });
+    if (alone.ok && together.ok) {
+      page.fonts.push(font);
+      messages.push(...together.messages.filter((message) => !messages.includes(message)));
+    } else {
+      messages.push(...(together || alone).messages, `${font.name}: ${say('notAdded')}`);
+    }
+  }
+  fontsChanged(messages);
+}
+
+function fontsChanged(messages) {
+  const opened = page.fontrel.openFonts(page.fonts, { codes: element('codes').value });
+  showMessages(messages ?? opened.messages);
+  showFonts();
+  drawPanel();
+  showGlyph();
+  scheduleMissing();
+}
+
+async function addSketches(fileList) {
+  page.sketches.push(...await filesOf(fileList));
+  showSketches();
+  scheduleMissing();
+}
+
+function panelSettings() {
+  const number = (id) => Number.parseInt(element(id).value, 10) || 0;
+  return {
+    width: number('width'), height: number('height'), x: number('x'), y: number('y'),
+    scale: Math.min(Math.max(number('scale'), 1), 16), layout: element('layout').value,
+  };
+}
+
+// The panel drawn by the chip's library: each lit pixel a square of scale pixels, with a seam
+// between pixels once they are large enough to show one.
+function drawPanel() {
+  const canvas = element('panel');
+  if (page.fonts.length === 0) {
+    canvas.width = 0;
+    return;
+  }
+  const { width, height, x, y, scale } = panelSettings();
+  const drawn = page.fontrel.draw(element('text').value, { width, height, x, y });
+  if (!drawn.pages) {
+    showMessages(drawn.messages);
+    return;
+  }
+  canvas.width = width * scale;
+  canvas.height = height * scale;
+  const context = canvas.getContext('2d');
+  context.fillStyle = kPanelPaper;
+  context.fillRect(0, 0, canvas.width, canvas.height);
+  context.fillStyle = kPanelInk;
+  const seam = scale >= 3 ? 1 : 0;
+  for (let page8 = 0; page8 < height / 8; ++page8) {
+    for (let column = 0; column < width; ++column) {
+      const byte = drawn.pages[page8 * width + column];
+      for (let bit = 0; byte !== 0 && bit < 8; ++bit) {
+        if (byte >> bit & 1) {
+          context.fillRect(column * scale, (page8 * 8 + bit) * scale, scale - seam, scale - seam);
+        }
+      }
+    }
+  }
+}
+
+// The texts of the subset: the sketches, and what was typed under a name of its own.
+function subsetTexts() {
+  const typed = element('text').value;
+  return [...page.sketches, ...(typed ? [{ name: kPastedTextName, bytes: typed }] : [])];
+}
+
+function scheduleMissing() {
+  clearTimeout(page.missingTimer);
+  page.missingTimer = setTimeout(showMissing, kMissingDelay);
+}
+
+function showMissing() {
+  const list = element('missing-list');
+  if (page.fonts.length === 0 || subsetTexts().length === 0) {
+    list.replaceChildren();
+    return;
+  }
+  const subset = page.fontrel.subset(subsetTexts(), { name: subsetName() });
+  const items = subset.missing.map(({ code, where }) => {
+    const item = document.createElement('li');
+    const hex = code.toString(16).toUpperCase().padStart(4, '0');
+    item.textContent = `U+${hex} ${String.fromCodePoint(code)} — ${where}`;
+    return item;
+  });
+  if (items.length === 0) {
+    items.push(Object.assign(document.createElement('li'), { textContent: say('noneMissing') }));
+  }
+  list.replaceChildren(...items);
+  list.dataset.count = String(subset.missing.length);
+}
+
+// The glyph as the window shows it: the display's rows of the cell, the two bands apart.
+function showGlyph() {
+  const canvas = element('glyph');
+  const code = element('glyph-code').value.trim();
+  if (page.fonts.length === 0 || code === '') {
+    canvas.width = 0;
+    element('glyph-text').textContent = '';
+    return;
+  }
+  const preview = page.fontrel.preview(code, Number(element('glyph-font').value) || 0);
+  if (!preview.ok) {
+    showMessages(preview.messages);
+  }
+  element('glyph-text').textContent = preview.text;
+  const rows = preview.rows;
+  canvas.width = (rows[0]?.length ?? 0) * kGlyphCell + 1;
+  canvas.height = rows.length * kGlyphCell + 1;
+  const context = canvas.getContext('2d');
+  context.fillStyle = '#ffffff';
+  context.fillRect(0, 0, canvas.width, canvas.height);
+  rows.forEach((row, y) => [...row].forEach((cell, x) => {
+    context.fillStyle = cell === '#' ? '#000000' : '#ffffff';
+    context.fillRect(x * kGlyphCell, y * kGlyphCell, kGlyphCell, kGlyphCell);
+    context.strokeStyle = y % 8 === 7 ? '#c03030' : '#c8c8c8';
+    context.strokeRect(x * kGlyphCell + 0.5, y * kGlyphCell + 0.5, kGlyphCell, kGlyphCell);
+  }));
+}
+
+function subsetName() {
+  return element('subset-name').value.trim() || 'font';
+}
+
+function download(bytes, name) {
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+  link.download = name;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+}
+
+// Runs one output for a download: its messages shown, the file saved when there is one.
+function offer(make, name) {
+  if (page.fonts.length === 0) {
+    showMessages([], say('noFont'));
+    return;
+  }
+  const result = make();
+  showMessages(result.messages);
+  if (result.bytes) {
+    download(result.bytes, name);
+  }
+}
+
+function wireDownloads() {
+  const fontIndex = () => Number(element('glyph-font').value) || 0;
+  const render = () => {
+    const { width, height, x, y, scale, layout } = panelSettings();
+    return page.fontrel.render(element('text').value,
+                               { display: `${width}x${height}`, at: `${x},${y}`, scale, layout });
+  };
+  element('download-subset').addEventListener('click', () => {
+    offer(() => page.fontrel.subset(subsetTexts(), { name: subsetName(), layout: element('layout').value }),
+          `${subsetName()}.h`);
+  });
+  element('download-render-bin').addEventListener('click', () => {
+    offer(() => { const drawn = render(); return { ...drawn, bytes: drawn.bin }; }, 'panel.bin');
+  });
+  element('download-render-png').addEventListener('click', () => {
+    offer(() => { const drawn = render(); return { ...drawn, bytes: drawn.png }; }, 'panel.png');
+  });
+  element('download-header').addEventListener('click', () => {
+    offer(() => page.fontrel.header(fontIndex()), 'font.h');
+  });
+  element('download-binary').addEventListener('click', () => {
+    offer(() => page.fontrel.binary(fontIndex()), 'kanji.bin');
+  });
+  element('download-table').addEventListener('click', () => {
+    // As fontrel-cli names the table without OUT.
+    const result = page.fontrel.table(page.mapping ?? undefined);
+    showMessages(result.messages);
+    if (result.bytes) {
+      download(result.bytes, page.mapping ? `${page.mapping.name}.bin` : 'JIS0208.TXT.bin');
+    }
+  });
+  element('mapping-file').addEventListener('change', async (event) => {
+    [page.mapping] = await filesOf(event.target.files);
+    element('mapping-name').textContent = page.mapping.name;
+  });
+}
+
+// Files dropped on the fonts go to the fonts, on the text to the texts; elsewhere a sketch's name
+// says which.
+function wireDrops() {
+  const sorted = (files, where) => {
+    if (where === 'fonts') {
+      return [files, []];
+    }
+    if (where === 'text') {
+      return [[], files];
+    }
+    return [files.filter((file) => !kSketchName.test(file.name)),
+            files.filter((file) => kSketchName.test(file.name))];
+  };
+  document.addEventListener('dragover', (event) => event.preventDefault());
+  document.addEventListener('drop', async (event) => {
+    event.preventDefault();
+    const zone = event.target.closest?.('#fonts-section') ? 'fonts'
+      : event.target.closest?.('#text-section') ? 'text' : 'any';
+    const [fonts, sketches] = sorted(Array.from(event.dataTransfer.files), zone);
+    if (fonts.length > 0) {
+      await addFonts(fonts);
+    }
+    if (sketches.length > 0) {
+      await addSketches(sketches);
+    }
+  });
+}
+
+function wireControls() {
+  element('language').addEventListener('change', (event) => {
+    page.language = event.target.value;
+    showLanguage();
+    setStatus('ready');
+  });
+  element('font-files').addEventListener('change', async (event) => {
+    await addFonts(event.target.files);
+    event.target.value = '';
+  });
+  element('sketch-files').addEventListener('change', async (event) => {
+    await addSketches(event.target.files);
+    event.target.value = '';
+  });
+  element('codes').addEventListener('change', () => fontsChanged());
+  element('text').addEventListener('input', () => {
+    drawPanel();
+    scheduleMissing();
+  });
+  for (const id of ['width', 'height', 'x', 'y', 'scale']) {
+    element(id).addEventListener('input', drawPanel);
+  }
+  element('glyph-code').addEventListener('input', showGlyph);
+  element('glyph-font').addEventListener('change', showGlyph);
+  element('subset-name').addEventListener('change', scheduleMissing);
+}
+
+showLanguage();
+setStatus('loading');
+page.fontrel = await createFontrel();
+// For the console: the same API as fontrel.mjs, on the fonts the page has opened.
+window.fontrel = page.fontrel;
+wireControls();
+wireDownloads();
+wireDrops();
+setStatus('ready');
+document.body.dataset.ready = 'true';
