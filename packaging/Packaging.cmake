@@ -19,6 +19,13 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${FONTREL_CHANGELOG} DESTINATI
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/firmware/ DESTINATION ${CMAKE_INSTALL_DATADIR}/fontrel/firmware
         OPTIONAL PATTERN CMakeLists.txt EXCLUDE PATTERN ".*" EXCLUDE)
 
+# The browser's page and its JavaScript module, when scripts/web.sh has built them (scripts/package.sh
+# does): a user opens the page from there or copies it anywhere.
+if(FONTREL_WEB_DIR)
+  install(FILES ${FONTREL_WEB_DIR}/fontrel.html ${FONTREL_WEB_DIR}/fontrel.mjs
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/fontrel/web)
+endif()
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME fontrel)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -33,8 +40,9 @@ glyphs in Shift_JIS order and a Unicode to Shift_JIS table, every glyph in
 the column bytes the controllers take directly.
 
 The package holds the window fontrel, which shows any glyph magnified as the
-display gets it, the command-line tool fontrel-cli for firmware builds, and
-the sources of the C library that draws the glyphs on the microcontroller.")
+display gets it, the command-line tool fontrel-cli for firmware builds, the
+sources of the C library that draws the glyphs on the microcontroller, and
+the same tool as one web page that runs offline in any browser.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

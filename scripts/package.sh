@@ -13,11 +13,14 @@ flags=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)
 eval "$flags"
 export CFLAGS="$CFLAGS $CPPFLAGS" CXXFLAGS="$CXXFLAGS $CPPFLAGS" LDFLAGS
 
+# The browser's page, which the package installs beside the programs.
+page=$(scripts/web.sh)
+
 # Built for /usr, where the package puts it: the window knows its installed folder by that name
 # and keeps its settings in the user's folder when it runs from there.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
   -DFONTREL_TESTS=OFF -DFONTREL_BENCH=OFF -DFONTREL_DOCS=ON -DFONTREL_STATIC_CLI=OFF \
-  -DCMAKE_STRIP="$(pwd)/packaging/strip.sh" >/dev/null
+  -DCMAKE_STRIP="$(pwd)/packaging/strip.sh" -DFONTREL_WEB_DIR="$(dirname "$page")" >/dev/null
 cmake --build "$build" -j"$(nproc)" >&2
 rm -f "$build"/fontrel_*.deb
 if ! (cd "$build" && cpack -G DEB) >"$build/cpack.log" 2>&1; then

@@ -54,7 +54,7 @@ if [ ! -x "$generator" ] || [ src/codes/generator/MakeJisX0208Mapping.cpp -nt "$
     -o "$generator"
 fi
 
-emcmake cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+emcmake cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DFONTREL_GUI=OFF -DFONTREL_TESTS=OFF -DFONTREL_BENCH=OFF -DFONTREL_DOCS=OFF \
   -DFONTREL_STATIC_CLI=OFF -DCMAKE_CXX_FLAGS=-fexceptions \
   -DPNG_LIBRARY="$deps/lib/libpng.a" -DPNG_PNG_INCLUDE_DIR="$deps/include" \

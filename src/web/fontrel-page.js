@@ -458,3 +458,4 @@ wireDownloads();
 wireDrops();
 setStatus('ready');
 document.body.dataset.ready = 'true';
+performance.mark('fontrel-ready');

@@ -136,6 +136,16 @@ if [ -d "$firmware" ]; then
     check "firmware library compiles for the ATmega328P" compiles avr-gcc -mmcu=atmega328p -Os
   fi
 fi
+# The browser's page: one file that opens where it is installed, needing nothing else.
+web=$usr/share/fontrel/web
+check "the page and its JavaScript module" test -s "$web/fontrel.html" -a -s "$web/fontrel.mjs"
+if command -v chromium >/dev/null; then
+  check "the installed page opens offline in headless Chromium" sh -c \
+    "chromium --headless --no-sandbox --disable-gpu --no-first-run --disable-background-networking \
+       --disable-component-update --disable-sync --user-data-dir='$work/chromium' \
+       --virtual-time-budget=5000 --dump-dom 'file://$web/fontrel.html' 2>/dev/null |
+     grep -q 'data-ready=\"true\"'"
+fi
 if command -v lintian >/dev/null; then
   check "lintian finds no error" lintian --fail-on error "$deb"
 fi
