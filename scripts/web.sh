@@ -15,10 +15,12 @@ export NODE_PATH=/usr/share/nodejs
 # bytes.
 deps=$(pwd)/$build/deps
 if [ ! -f "$deps/lib/libpng.a" ]; then
-  rm -rf "$deps" && mkdir -p "$deps/src" "$deps/lib" "$deps/include" "$deps/apt/lists/partial"
+  rm -rf "$deps" && mkdir -p "$deps/src" "$deps/lib" "$deps/include" "$deps/apt/lists/partial" \
+    "$deps/apt/cache"
+  # Debian's source index in a folder of its own: the system's apt settings stay as they are.
   echo "deb-src http://deb.debian.org/debian bookworm main" >"$deps/apt/sources.list"
   apt=(apt-get -qq -o Dir::Etc::sourcelist="$deps/apt/sources.list" -o Dir::Etc::sourceparts=/dev/null
-    -o Dir::State::Lists="$deps/apt/lists" -o APT::Sandbox::User=root)
+    -o Dir::State::Lists="$deps/apt/lists" -o Dir::Cache="$deps/apt/cache" -o APT::Sandbox::User=root)
   "${apt[@]}" update >&2
   (cd "$deps/src" && "${apt[@]}" source --download-only zlib libpng1.6 >&2)
   (cd "$deps/src" && dpkg-source -x zlib_*.dsc zlib >&2 && dpkg-source -x libpng1.6_*.dsc libpng >&2)

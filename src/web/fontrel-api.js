@@ -141,6 +141,9 @@ export class Fontrel {
                          this.font(index), 'kanji.bin'], 'kanji.bin');
   }
 
+  // The storage image's call joins these once the image command is in the core: a produce() of its
+  // command line, as binary's.
+
   // table: the Unicode to Shift_JIS table, 131072 bytes, of the mapping text {name, bytes}, or
   // of the built-in mapping when none is given.
   table(mapping) {
@@ -168,11 +171,6 @@ export class Fontrel {
     const missingAt = this.core._fontrel_drawn_missing() / 4;
     const missing = Array.from(this.core.HEAPU32.subarray(missingAt, missingAt + missingCount));
     return { ok: missingCount === 0, pages, missing, messages };
-  }
-
-  // The names of the fonts opened, as messages name them.
-  get fontNames() {
-    return this.fontPaths.slice();
   }
 
   // Runs a command that writes the output named name (its last argument of that name) in the work
