@@ -125,6 +125,27 @@ describe('the page', () => {
     ]);
   });
 
+  test('takes dropped files by where they land, or else by their names', async () => {
+    const drop = (selector, name, text) => page.$eval(selector, (zone, fileName, content) => {
+      const files = new DataTransfer();
+      files.items.add(new File([content], fileName));
+      zone.dispatchEvent(new DragEvent('drop', { dataTransfer: files, bubbles: true, cancelable: true }));
+    }, name, text);
+    await drop('#panel-section', 'dropped.ino', 'const char *s = "温";\n');
+    await drop('#text-section', 'dropped.bdf', 'a note\n');
+    await page.waitForFunction(() => document.querySelectorAll('#sketch-list li').length === 4);
+    await drop('#panel-section', 'dropped.pcf', '');
+    await page.waitForFunction(() => /dropped\.pcf: not added/.test(document.getElementById('messages').textContent));
+    const sketches = await listed('#sketch-list');
+    assert.deepEqual(sketches.slice(2).map((item) => item.replace(/Remove$/, '').trim()),
+                     ['dropped.ino', 'dropped.bdf']);
+    for (const name of ['dropped.bdf', 'dropped.ino']) {
+      await page.$$eval('#sketch-list li', (items, file) => items.find((item) => item.textContent.startsWith(file)).querySelector('button').click(), name);
+    }
+    assert.equal((await listed('#sketch-list')).length, 2);
+    assert.equal((await listed('#font-list')).length, 2);
+  });
+
   test('magnifies a glyph as preview shows it', async () => {
     await setField('#glyph-code', '温');
     const [text] = cli(['preview', 'shnmk12.bdf', '温']).stdout.toString().split('\n');
