@@ -2,6 +2,7 @@
 
 #include "cli/ErrorReport.h"
 #include "cli/FontInput.h"
+#include "codes/JisX0208Mapping.h"
 #include "subset/Utf8Of.h"
 
 #include <cstdio>
@@ -30,6 +31,40 @@ bool LoadGlyphFonts(const std::vector<std::string> &paths, CodeReading codes,
     height = fontHeight;
   }
   return true;
+}
+
+bool CollectTextFiles(const std::vector<std::string> &paths, CharacterPlaces &places) {
+  for (const std::string &path : paths) {
+    InputBytes text;
+    if (!ReadInput(path, kTextInputLimit, text)) {
+      return false;
+    }
+    const TextReading reading = CollectCharacters(text.Bytes(), IsSourceName(path), path, places);
+    for (const std::string &note : reading.notes) {
+      ReportWarning(path, note);
+    }
+    if (!reading.problem.empty()) {
+      ReportError(path, reading.problem);
+      return false;
+    }
+  }
+  return true;
+}
+
+std::vector<uint32_t> CharactersOf(const CharacterPlaces &places) {
+  std::vector<uint32_t> characters;
+  for (const auto &place : places) {
+    characters.push_back(place.first);
+  }
+  return characters;
+}
+
+SubsetFont GlyphsOfCharacters(const std::vector<GlyphSet> &fonts,
+                              const std::vector<uint32_t> &characters, PanelLayout layout,
+                              std::vector<uint32_t> &missing) {
+  UnicodeTable table;
+  FillBuiltinUnicodeTable(table);
+  return MakeSubsetFont(GlyphSource(fonts, table), characters, layout, missing);
 }
 
 std::string CharacterName(uint32_t code) {

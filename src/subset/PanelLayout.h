@@ -20,3 +20,7 @@ bool InRows(PanelLayout layout);
 // bytes), in the layout: in pages the same number of bytes, in rows (width + 7) / 8 * height.
 std::vector<uint8_t> PagesInLayout(const std::vector<uint8_t> &pages, int width, int height,
                                    PanelLayout layout);
+// The same picture in the layout given back in pages, bit 0 on top: the rows past `height` of the
+// last page blank.
+std::vector<uint8_t> LayoutInPages(const std::vector<uint8_t> &bytes, int width, int height,
+                                   PanelLayout layout);

@@ -1,0 +1,140 @@
+/* Glyphs of a storage image in external storage: the top table's entry for the code's block, the
+   block's record, then the glyph's slot, each read once, and nothing read past the image's end. */
+#include "fontrel.h"
+#include "fontrel_bits.h"
+
+#include <stddef.h>
+#include <string.h>
+
+/* The width byte that begins a slot of mixed widths is read into in_program_memory, the glyph's
+   bytes just after it into its buffer: one read. */
+typedef char fontrel_width_byte_before_buffer
+    [offsetof(fontrel_glyph, in_program_memory) + 1 == offsetof(fontrel_glyph, buffer) ? 1 : -1];
+
+static uint16_t little16(const uint8_t *bytes) {
+  return (uint16_t)(bytes[0] | (uint16_t)bytes[1] << 8);
+}
+
+static uint32_t little32(const uint8_t *bytes) {
+  return (uint32_t)little16(bytes) | (uint32_t)little16(bytes + 2) << 16;
+}
+
+static uint8_t read_image(const fontrel_image *image, uint32_t offset, uint8_t *buffer,
+                          uint8_t length) {
+  return offset <= image->length && image->length - offset >= length &&
+         image->read(image->context, image->at + offset, buffer, length);
+}
+
+static uint8_t read_memory(void *context, uint32_t offset, uint8_t *buffer, uint8_t length) {
+  memcpy(buffer, (const uint8_t *)context + offset, length);
+  return 1;
+}
+
+uint8_t fontrel_image_open(fontrel_image *image, fontrel_read_fn read, void *context, uint32_t at,
+                           uint32_t length) {
+  uint8_t header[FONTREL_IMAGE_HEADER_BYTES];
+  uint32_t image_length;
+  uint32_t glyphs_at;
+
+  image->read = read;
+  image->context = context;
+  image->at = at;
+  /* Until the header is found good, nothing is read and text is drawn as nothing. */
+  image->length = 0;
+  image->height = 0;
+  if (length < FONTREL_IMAGE_HEADER_BYTES)
+    return FONTREL_IMAGE_NO_IMAGE;
+  if ((uint32_t)(at + length) < at || !read(context, at, header, FONTREL_IMAGE_HEADER_BYTES))
+    return FONTREL_IMAGE_UNREADABLE;
+  if (memcmp(header + FONTREL_IMAGE_AT_MAGIC, FONTREL_IMAGE_MAGIC, 4) != 0 ||
+      header[FONTREL_IMAGE_AT_VERSION] != FONTREL_IMAGE_VERSION)
+    return FONTREL_IMAGE_NO_IMAGE;
+  if (header[FONTREL_IMAGE_AT_LAYOUT] != FONTREL_LAYOUT)
+    return FONTREL_IMAGE_OTHER_LAYOUT;
+  image_length = little32(header + FONTREL_IMAGE_AT_LENGTH);
+  image->top_at = little32(header + FONTREL_IMAGE_AT_TOP_AT);
+  image->records_at = little32(header + FONTREL_IMAGE_AT_RECORDS_AT);
+  glyphs_at = little32(header + FONTREL_IMAGE_AT_GLYPHS_AT);
+  image->blocks = little16(header + FONTREL_IMAGE_AT_BLOCKS);
+  image->height = header[FONTREL_IMAGE_AT_HEIGHT];
+  /* Each section within the image, past the header; a height the glyphs' buffer holds. */
+  if (header[FONTREL_IMAGE_AT_ZERO] != 0 || image_length > length || image->height == 0 ||
+      image->height > FONTREL_MAX_HEIGHT || image->blocks > FONTREL_IMAGE_TOP_ENTRIES ||
+      image->top_at < FONTREL_IMAGE_HEADER_BYTES || image->top_at > image_length ||
+      image_length - image->top_at < FONTREL_IMAGE_TOP_BYTES ||
+      image->records_at < FONTREL_IMAGE_HEADER_BYTES || image->records_at > image_length ||
+      (image_length - image->records_at) / FONTREL_IMAGE_RECORD_BYTES < image->blocks ||
+      glyphs_at < FONTREL_IMAGE_HEADER_BYTES || glyphs_at > image_length) {
+    image->height = 0;
+    return FONTREL_IMAGE_DAMAGED;
+  }
+  image->length = image_length;
+  return FONTREL_IMAGE_OPEN;
+}
+
+uint8_t fontrel_image_open_memory(fontrel_image *image, const uint8_t *bytes, uint32_t length) {
+  return fontrel_image_open(image, read_memory, (void *)(uintptr_t)bytes, 0, length);
+}
+
+/* The bits set in each value of a nibble. */
+static const uint8_t FONTREL_PROGMEM nibble_bits[16] = {0, 1, 1, 2, 1, 2, 2, 3,
+                                                        1, 2, 2, 3, 2, 3, 3, 4};
+
+static uint8_t bits_set(uint8_t byte) {
+  return (uint8_t)(FONTREL_TABLE_BYTE(nibble_bits, byte & 15u) +
+                   FONTREL_TABLE_BYTE(nibble_bits, byte >> 4));
+}
+
+/* The bytes of a glyph `width` wide in the panel's layout, for widths up to FONTREL_MAX_WIDTH. */
+static uint8_t bytes_of(uint8_t width, uint8_t height) {
+  return (uint8_t)(FONTREL_GLYPH_STEPS(FONTREL_GLYPH_START(width)) * FONTREL_GLYPH_STEP(height));
+}
+
+uint8_t fontrel_image_find(const fontrel_image *image, uint16_t code, fontrel_glyph *glyph) {
+  uint8_t record[FONTREL_IMAGE_RECORD_BYTES];
+  const uint8_t within = (uint8_t)(code & (FONTREL_IMAGE_BLOCK_CODES - 1));
+  const uint8_t *const present = record + FONTREL_IMAGE_RECORD_PRESENT;
+  const uint8_t room = FONTREL_SQUARE_BYTES(image->height);
+  uint32_t at;
+  uint16_t entry;
+  uint8_t below = 0;
+  uint8_t i;
+  uint8_t width;
+  uint8_t slot;
+
+  if (!read_image(image, image->top_at + 2u * (code / FONTREL_IMAGE_BLOCK_CODES), record, 2))
+    return 0;
+  entry = little16(record);
+  if (entry == 0 || entry > image->blocks ||
+      !read_image(image, image->records_at + (uint32_t)(entry - 1) * FONTREL_IMAGE_RECORD_BYTES,
+                  record, FONTREL_IMAGE_RECORD_BYTES))
+    return 0;
+  if (!(present[within >> 3] & (1u << (within & 7u))))
+    return 0;
+  /* The glyph's place in its block: the codes below it that have glyphs. */
+  for (i = 0; i < (within >> 3); ++i)
+    below = (uint8_t)(below + bits_set(present[i]));
+  below = (uint8_t)(below + bits_set((uint8_t)(present[i] & ((1u << (within & 7u)) - 1))));
+  width = record[FONTREL_IMAGE_RECORD_WIDTH];
+  slot = record[FONTREL_IMAGE_RECORD_SLOT];
+  at = little32(record + FONTREL_IMAGE_RECORD_FIRST_AT) + (uint16_t)((uint16_t)below * slot);
+  if (width) {
+    if (width > FONTREL_MAX_WIDTH || bytes_of(width, image->height) > slot ||
+        bytes_of(width, image->height) > room ||
+        !read_image(image, at, glyph->buffer, bytes_of(width, image->height)))
+      return 0;
+  } else {
+    /* A slot of mixed widths: its width byte, then the glyph, read in one. */
+    if (slot == 0 || slot - 1u > room ||
+        !read_image(image, at, (uint8_t *)glyph + offsetof(fontrel_glyph, in_program_memory), slot))
+      return 0;
+    width = glyph->in_program_memory;
+    if (width > FONTREL_MAX_WIDTH || bytes_of(width, image->height) > slot - 1u)
+      return 0;
+  }
+  glyph->bits = glyph->buffer;
+  glyph->width = width;
+  glyph->height = image->height;
+  glyph->in_program_memory = 0;
+  return 1;
+}
