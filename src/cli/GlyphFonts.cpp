@@ -2,6 +2,7 @@
 
 #include "cli/ErrorReport.h"
 #include "cli/FontInput.h"
+#include "cli/OutputWriting.h"
 #include "codes/JisX0208Mapping.h"
 #include "subset/Utf8Of.h"
 
@@ -33,8 +34,15 @@ bool LoadGlyphFonts(const std::vector<std::string> &paths, CodeReading codes,
   return true;
 }
 
-bool CollectTextFiles(const std::vector<std::string> &paths, CharacterPlaces &places) {
-  for (const std::string &path : paths) {
+bool ReadFontsAndTexts(const std::string &output, const std::vector<std::string> &fontPaths,
+                       CodeReading codes, const std::vector<std::string> &texts,
+                       std::vector<GlyphSet> &fonts, CharacterPlaces &places) {
+  std::vector<std::string> inputs = texts;
+  inputs.insert(inputs.end(), fontPaths.begin(), fontPaths.end());
+  if (!OutputIsNoInput(output, inputs) || !LoadGlyphFonts(fontPaths, codes, fonts)) {
+    return false;
+  }
+  for (const std::string &path : texts) {
     InputBytes text;
     if (!ReadInput(path, kTextInputLimit, text)) {
       return false;

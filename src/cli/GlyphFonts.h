@@ -15,9 +15,12 @@
 bool LoadGlyphFonts(const std::vector<std::string> &paths, CodeReading codes,
                     std::vector<GlyphSet> &fonts);
 
-// Adds the characters of the text files to places, each read as `subset` reads them (sources by
-// their literals); reports notes and problems; false when a file cannot be read or is no UTF-8.
-bool CollectTextFiles(const std::vector<std::string> &paths, CharacterPlaces &places);
+// The fonts and the characters of the text files of `subset` and `image`, once the output is found
+// to be none of them: each text read for its characters (sources for their literals' only), with
+// notes and problems reported; false when an input cannot be used.
+bool ReadFontsAndTexts(const std::string &output, const std::vector<std::string> &fontPaths,
+                       CodeReading codes, const std::vector<std::string> &texts,
+                       std::vector<GlyphSet> &fonts, CharacterPlaces &places);
 
 // The characters of places, ascending.
 std::vector<uint32_t> CharactersOf(const CharacterPlaces &places);

@@ -34,17 +34,9 @@ std::vector<uint32_t> EveryCharacter() {
 
 int RunImage(const ImageArguments &arguments) {
   const std::string &out = arguments.output;
-  std::vector<std::string> inputs = arguments.chars;
-  inputs.insert(inputs.end(), arguments.fonts.begin(), arguments.fonts.end());
-  if (!OutputIsNoInput(out, inputs)) {
-    return kExitFailure;
-  }
   std::vector<GlyphSet> fonts;
-  if (!LoadGlyphFonts(arguments.fonts, arguments.codes, fonts)) {
-    return kExitFailure;
-  }
   CharacterPlaces places;
-  if (!CollectTextFiles(arguments.chars, places)) {
+  if (!ReadFontsAndTexts(out, arguments.fonts, arguments.codes, arguments.chars, fonts, places)) {
     return kExitFailure;
   }
   std::vector<uint32_t> missing;

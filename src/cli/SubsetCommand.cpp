@@ -40,17 +40,9 @@ int RunSubset(const SubsetArguments &arguments) {
   if (!IsSubsetName(name) || !LibraryNameClash(name).empty()) {
     return UsageError("subset", "'" + name + "' cannot begin C names; give one with --name NAME");
   }
-  std::vector<std::string> inputs = texts;
-  inputs.insert(inputs.end(), arguments.fonts.begin(), arguments.fonts.end());
-  if (!OutputIsNoInput(out, inputs)) {
-    return kExitFailure;
-  }
   std::vector<GlyphSet> fonts;
-  if (!LoadGlyphFonts(arguments.fonts, arguments.codes, fonts)) {
-    return kExitFailure;
-  }
   CharacterPlaces places;
-  if (!CollectTextFiles(texts, places)) {
+  if (!ReadFontsAndTexts(out, arguments.fonts, arguments.codes, texts, fonts, places)) {
     return kExitFailure;
   }
   std::vector<uint32_t> missing;
