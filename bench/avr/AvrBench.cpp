@@ -131,9 +131,11 @@ void PrintImages(const char *layout) {
                 scene.storageReads / glyphs, scene.storageBytes / glyphs,
                 static_cast<double>(scene.readerCycles) / glyphs);
   }
-  std::printf("  stack of a text call, callback included: 12 dots %d bytes, 16 dots %d bytes\n\n",
+  std::printf("  stack, callback included: a text call %d bytes at 12 dots, %d at 16; "
+              "fontrel_image_find %d\n\n",
               chip.SceneAt(IMAGE_TEXT_12).callStackBytes,
-              chip.SceneAt(IMAGE_TEXT_16).callStackBytes);
+              chip.SceneAt(IMAGE_TEXT_16).callStackBytes,
+              chip.SceneAt(IMAGE_GLYPHS_Y0).callStackBytes);
 }
 
 int main() {

@@ -44,9 +44,10 @@
      (FONTREL_IMAGE_TOP_ENTRIES of them), 16 bits: 0 when none of them has a glyph, else 1 + the
      number of the block record.
    - The block records, FONTREL_IMAGE_RECORD_BYTES each: a bit for each code of the block, set when
-     it has a glyph (code c in bit c % 8 of byte c / 8); where the first glyph's slot begins
-     (32 bits); the width of every glyph of the block, or 0 when their widths differ and each slot
-     begins with its glyph's width; the bytes of a slot.
+     it has a glyph (code c in bit c % 8 of byte c / 8); for each 16 codes of the block, the
+     glyphs of the codes before them; where the first glyph's slot begins (32 bits); the width of
+     every glyph of the block, or 0 when their widths differ and each slot begins with its
+     glyph's width; the bytes of a slot.
    - The glyphs, one slot each, in code order: a glyph's bytes in the layout (in pages, its
      columns band by band; in rows, its rows of (width + 7) / 8 bytes), then padding to the slot.
    A glyph's slot is the block's first plus as many slots as the block has glyphs below it. */
@@ -67,14 +68,16 @@ enum {
   FONTREL_IMAGE_HEADER_BYTES = 28
 };
 #define FONTREL_IMAGE_BLOCK_CODES 128u
+#define FONTREL_IMAGE_GROUP_CODES 16u
 #define FONTREL_IMAGE_TOP_ENTRIES 512u
 #define FONTREL_IMAGE_TOP_BYTES (2ul * FONTREL_IMAGE_TOP_ENTRIES)
 enum {
   FONTREL_IMAGE_RECORD_PRESENT = 0,
-  FONTREL_IMAGE_RECORD_FIRST_AT = 16,
-  FONTREL_IMAGE_RECORD_WIDTH = 20,
-  FONTREL_IMAGE_RECORD_SLOT = 21,
-  FONTREL_IMAGE_RECORD_BYTES = 22
+  FONTREL_IMAGE_RECORD_BELOW = 16,
+  FONTREL_IMAGE_RECORD_FIRST_AT = 24,
+  FONTREL_IMAGE_RECORD_WIDTH = 28,
+  FONTREL_IMAGE_RECORD_SLOT = 29,
+  FONTREL_IMAGE_RECORD_BYTES = 30
 };
 
 #endif

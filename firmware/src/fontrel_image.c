@@ -93,35 +93,42 @@ static uint8_t bytes_of(uint8_t width, uint8_t height) {
 uint8_t fontrel_image_find(const fontrel_image *image, uint16_t code, fontrel_glyph *glyph) {
   uint8_t record[FONTREL_IMAGE_RECORD_BYTES];
   const uint8_t within = (uint8_t)(code & (FONTREL_IMAGE_BLOCK_CODES - 1));
+  const uint8_t byte = (uint8_t)(within >> 3);
   const uint8_t *const present = record + FONTREL_IMAGE_RECORD_PRESENT;
   const uint8_t room = FONTREL_SQUARE_BYTES(image->height);
-  uint32_t at;
   uint16_t entry;
-  uint8_t below = 0;
-  uint8_t i;
+  uint8_t below;
   uint8_t width;
   uint8_t slot;
+  uint8_t glyph_bytes;
+  uint32_t at;
 
   if (!read_image(image, image->top_at + 2u * (code / FONTREL_IMAGE_BLOCK_CODES), record, 2))
     return 0;
   entry = little16(record);
+  /* Below FONTREL_IMAGE_TOP_ENTRIES records: the offset within the records fits 16 bits. */
   if (entry == 0 || entry > image->blocks ||
-      !read_image(image, image->records_at + (uint32_t)(entry - 1) * FONTREL_IMAGE_RECORD_BYTES,
+      !read_image(image,
+                  image->records_at + (uint16_t)((entry - 1) * FONTREL_IMAGE_RECORD_BYTES),
                   record, FONTREL_IMAGE_RECORD_BYTES))
     return 0;
-  if (!(present[within >> 3] & (1u << (within & 7u))))
+  if (!(present[byte] & (1u << (within & 7u))))
     return 0;
-  /* The glyph's place in its block: the codes below it that have glyphs. */
-  for (i = 0; i < (within >> 3); ++i)
-    below = (uint8_t)(below + bits_set(present[i]));
-  below = (uint8_t)(below + bits_set((uint8_t)(present[i] & ((1u << (within & 7u)) - 1))));
+  /* The glyph's place in its block: the glyphs before its 16 codes, then those of its codes
+     below it. */
+  below = record[FONTREL_IMAGE_RECORD_BELOW + within / FONTREL_IMAGE_GROUP_CODES];
+  if (byte & 1)
+    below = (uint8_t)(below + bits_set(present[byte - 1]));
+  below = (uint8_t)(below + bits_set((uint8_t)(present[byte] & ((1u << (within & 7u)) - 1))));
   width = record[FONTREL_IMAGE_RECORD_WIDTH];
   slot = record[FONTREL_IMAGE_RECORD_SLOT];
   at = little32(record + FONTREL_IMAGE_RECORD_FIRST_AT) + (uint16_t)((uint16_t)below * slot);
   if (width) {
-    if (width > FONTREL_MAX_WIDTH || bytes_of(width, image->height) > slot ||
-        bytes_of(width, image->height) > room ||
-        !read_image(image, at, glyph->buffer, bytes_of(width, image->height)))
+    if (width > FONTREL_MAX_WIDTH)
+      return 0;
+    glyph_bytes = bytes_of(width, image->height);
+    if (glyph_bytes > slot || glyph_bytes > room ||
+        !read_image(image, at, glyph->buffer, glyph_bytes))
       return 0;
   } else {
     /* A slot of mixed widths: its width byte, then the glyph, read in one. */

@@ -119,10 +119,16 @@ std::vector<uint8_t> MakeStorageImage(const SubsetFont &font) {
     PutLittle(image, record + FONTREL_IMAGE_RECORD_FIRST_AT, static_cast<uint32_t>(slotAt), 4);
     image[record + FONTREL_IMAGE_RECORD_WIDTH] = block.width;
     image[record + FONTREL_IMAGE_RECORD_SLOT] = block.slot;
-    for (const SubsetGlyph *glyph : block.glyphs) {
+    for (std::size_t rank = 0; rank < block.glyphs.size(); ++rank) {
+      const SubsetGlyph *glyph = block.glyphs[rank];
       const uint32_t within = glyph->code % FONTREL_IMAGE_BLOCK_CODES;
       image[record + FONTREL_IMAGE_RECORD_PRESENT + within / 8] |=
           static_cast<uint8_t>(1u << (within % 8));
+      // The groups of codes after this glyph's have it below them.
+      for (uint32_t group = within / FONTREL_IMAGE_GROUP_CODES + 1;
+           group < FONTREL_IMAGE_BLOCK_CODES / FONTREL_IMAGE_GROUP_CODES; ++group) {
+        ++image[record + FONTREL_IMAGE_RECORD_BELOW + group];
+      }
       std::size_t at = slotAt;
       if (block.width == 0) {
         image[at++] = glyph->width;
@@ -184,10 +190,18 @@ bool ReadStorageImage(const std::vector<uint8_t> &image, SubsetFont &font, std::
     const int width = image[record + FONTREL_IMAGE_RECORD_WIDTH];
     const std::size_t slot = image[record + FONTREL_IMAGE_RECORD_SLOT];
     std::size_t at = Little(image, record + FONTREL_IMAGE_RECORD_FIRST_AT, 4);
+    std::size_t inBlock = 0;
     for (uint32_t within = 0; within < FONTREL_IMAGE_BLOCK_CODES; ++within) {
+      if (within % FONTREL_IMAGE_GROUP_CODES == 0 &&
+          image[record + FONTREL_IMAGE_RECORD_BELOW + within / FONTREL_IMAGE_GROUP_CODES] !=
+              inBlock) {
+        return fail("its index is damaged: the counts of block " +
+                    CodeName(top * FONTREL_IMAGE_BLOCK_CODES) + " are not its glyphs'");
+      }
       if (!(image[record + FONTREL_IMAGE_RECORD_PRESENT + within / 8] >> (within % 8) & 1)) {
         continue;
       }
+      ++inBlock;
       SubsetGlyph glyph;
       glyph.code = top * FONTREL_IMAGE_BLOCK_CODES + within;
       const std::size_t skip = width == 0 ? 1 : 0;

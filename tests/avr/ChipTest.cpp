@@ -316,12 +316,12 @@ TEST_P(FromImages, TextEqualsRenderFromTheImageAndFromTheFonts) {
   }
 }
 
-// Three reads a glyph: the top table's entry (2 bytes), the block record (22) and the glyph.
+// Three reads a glyph: the top table's entry (2 bytes), the block record (30) and the glyph.
 TEST_P(FromImages, ThreeReadsAGlyph) {
   for (const uint8_t scene : {IMAGE_BENCH_Y0, IMAGE_GLYPHS_Y0}) {
     const SimulatedChip::Scene &chip = Chip().SceneAt(scene);
     EXPECT_EQ(chip.storageReads, 3 * SCENE_BENCH_GLYPHS) << "scene " << int(scene);
-    EXPECT_EQ(chip.storageBytes, (2 + 22 + 24) * SCENE_BENCH_GLYPHS) << "scene " << int(scene);
+    EXPECT_EQ(chip.storageBytes, (2 + 30 + 24) * SCENE_BENCH_GLYPHS) << "scene " << int(scene);
   }
 }
 

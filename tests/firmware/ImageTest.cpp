@@ -35,7 +35,11 @@ void PutLittle(std::vector<uint8_t> &bytes, std::size_t at, uint32_t value, int 
 constexpr std::size_t kLength = 12;
 constexpr std::size_t kTopAt = 16;
 constexpr std::size_t kRecordsAt = 20;
-constexpr std::size_t kRecordBytes = 22;
+constexpr std::size_t kRecordBytes = 30;
+// Within a record: the first glyph's offset, the width, the slot's bytes.
+constexpr std::size_t kFirstAt = 24;
+constexpr std::size_t kWidth = 28;
+constexpr std::size_t kSlot = 29;
 
 // Where the block record of a code's block of 128 begins.
 std::size_t RecordOf(const std::vector<uint8_t> &image, uint16_t code) {
@@ -195,10 +199,12 @@ TEST(Image, DamagedIndexAndGlyphsAreReadOnlyWithinTheImage) {
        }},
       {"a block's glyphs past the end",
        [&](std::vector<uint8_t> &b) {
-         PutLittle(b, RecordOf(b, kanji) + 16, static_cast<uint32_t>(b.size() - 30), 4);
+         PutLittle(b, RecordOf(b, kanji) + kFirstAt, static_cast<uint32_t>(b.size() - 30), 4);
        }},
       {"a block's glyphs at the end of 32 bits",
-       [&](std::vector<uint8_t> &b) { PutLittle(b, RecordOf(b, kanji) + 16, 0xFFFFFFF0u, 4); }},
+       [&](std::vector<uint8_t> &b) {
+         PutLittle(b, RecordOf(b, kanji) + kFirstAt, 0xFFFFFFF0u, 4);
+       }},
       {"blocks out of order",
        [](std::vector<uint8_t> &b) {
          const std::size_t top = Little(b, kTopAt, 4);
@@ -208,21 +214,24 @@ TEST(Image, DamagedIndexAndGlyphsAreReadOnlyWithinTheImage) {
        }},
       {"glyph offsets out of order",
        [&](std::vector<uint8_t> &b) {
-         const uint32_t kanjiFirst = Little(b, RecordOf(b, kanji) + 16, 4);
-         PutLittle(b, RecordOf(b, kanji) + 16, Little(b, RecordOf(b, mixed) + 16, 4), 4);
-         PutLittle(b, RecordOf(b, mixed) + 16, kanjiFirst, 4);
+         const uint32_t kanjiFirst = Little(b, RecordOf(b, kanji) + kFirstAt, 4);
+         PutLittle(b, RecordOf(b, kanji) + kFirstAt, Little(b, RecordOf(b, mixed) + kFirstAt, 4),
+                   4);
+         PutLittle(b, RecordOf(b, mixed) + kFirstAt, kanjiFirst, 4);
        }},
       {"a width wider than the library draws",
-       [&](std::vector<uint8_t> &b) { b[RecordOf(b, kanji) + 20] = 200; }},
+       [&](std::vector<uint8_t> &b) { b[RecordOf(b, kanji) + kWidth] = 200; }},
       {"a slot larger than a glyph",
-       [&](std::vector<uint8_t> &b) { b[RecordOf(b, kanji) + 21] = 255; }},
+       [&](std::vector<uint8_t> &b) { b[RecordOf(b, kanji) + kSlot] = 255; }},
       {"mixed widths in empty slots",
        [&](std::vector<uint8_t> &b) {
-         b[RecordOf(b, kanji) + 20] = 0;
-         b[RecordOf(b, kanji) + 21] = 0;
+         b[RecordOf(b, kanji) + kWidth] = 0;
+         b[RecordOf(b, kanji) + kSlot] = 0;
        }},
       {"a slot's width byte too wide",
-       [&](std::vector<uint8_t> &b) { b[Little(b, RecordOf(b, mixed) + 16, 4)] = 200; }},
+       [&](std::vector<uint8_t> &b) { b[Little(b, RecordOf(b, mixed) + kFirstAt, 4)] = 200; }},
+      {"a group's count past the block's glyphs",
+       [&](std::vector<uint8_t> &b) { b[RecordOf(b, kanji) + 16 + 7] = 255; }},
       {"every bit of a block set",
        [&](std::vector<uint8_t> &b) {
          std::fill_n(b.begin() + static_cast<long>(RecordOf(b, kanji)), 16, 0xFF);
