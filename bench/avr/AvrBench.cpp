@@ -177,8 +177,10 @@ int main() {
               LinkedBytes(FONTREL_AVR_BENCH_DIR "/subset-only-pages.elf", functions, "Tt"));
   std::printf("  linked into a program drawing subset text, rows     %6ld\n",
               LinkedBytes(FONTREL_AVR_BENCH_DIR "/subset-only-rows.elf", functions, "Tt"));
-  std::printf("  linked into the test program (subset and classic)   %6ld\n\n",
+  std::printf("  linked into the test program (subset and classic)   %6ld\n",
               LinkedBytes(FONTREL_AVR_SCENES_ELF, functions, "Tt"));
+  std::printf("  linked into the storage image scenes, pages         %6ld\n\n",
+              LinkedBytes(FONTREL_AVR_SCENES_DIR "/images.elf", functions, "Tt"));
   std::printf("static RAM, bytes (data + bss, constants with the data)\n");
   std::printf("  linked into a program drawing subset text, pages    %6ld\n",
               LinkedBytes(FONTREL_AVR_BENCH_DIR "/subset-only-pages.elf", inRam, "DdBb"));
