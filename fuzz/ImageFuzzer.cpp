@@ -1,7 +1,8 @@
 // The chip's library on arbitrary storage images: whatever the bytes, it reads only within the
 // image (a read outside it, or past the buffer under AddressSanitizer, is a failure) and writes
 // only within the panel. The first bytes place the text and give its length; then the text, then
-// the image.
+// the image, repeated in storage to the size a Shift_JIS table needs, so that one may be found
+// there. The text is drawn as UTF-8 and as Shift_JIS.
 extern "C" {
 #include "fontrel.h"
 }
@@ -45,9 +46,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
   const std::size_t textLength = data[4];
   std::unique_ptr<char[]> text(new char[textLength == 0 ? 1 : textLength]);
   std::memcpy(text.get(), data + 5, textLength);
-  Storage storage{std::unique_ptr<uint8_t[]>(new uint8_t[size - 5 - textLength + 1]),
-                  size - 5 - textLength};
-  std::memcpy(storage.bytes.get(), data + 5 + textLength, storage.size);
+  const uint8_t *const image_bytes = data + 5 + textLength;
+  const std::size_t image_size = size - 5 - textLength;
+  if (image_size == 0) {
+    return 0;
+  }
+  const std::size_t storage_size =
+      image_size + FONTREL_IMAGE_HEADER_BYTES + FONTREL_IMAGE_SHIFT_JIS_BYTES;
+  Storage storage{std::unique_ptr<uint8_t[]>(new uint8_t[storage_size]), storage_size};
+  for (std::size_t i = 0; i < storage_size; ++i) {
+    storage.bytes[i] = image_bytes[i % image_size];
+  }
 
   fontrel_image image;
   if (fontrel_image_open(&image, ReadStorage, &storage, 0, static_cast<uint32_t>(storage.size)) !=
@@ -61,6 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
   std::memset(buffer.data() + kGuard, 0, panelBytes);
   fontrel_image_draw_utf8(&panel, &image, x, y, text.get(), static_cast<uint16_t>(textLength),
                           FONTREL_SET);
+  fontrel_image_draw_sjis(&panel, &image, x, y, text.get(), static_cast<uint16_t>(textLength),
+                          FONTREL_CLEAR);
   for (std::size_t i = 0; i < kGuard; ++i) {
     if (buffer[i] != kGuardByte || buffer[kGuard + panelBytes + i] != kGuardByte) {
       std::abort();

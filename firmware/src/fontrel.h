@@ -222,6 +222,7 @@ typedef struct {
   uint32_t length;
   uint32_t top_at;
   uint32_t records_at;
+  uint32_t shift_jis_at;
   uint16_t blocks;
   uint8_t height;
 } fontrel_image;
@@ -247,10 +248,18 @@ uint8_t fontrel_image_open_memory(fontrel_image *image, const uint8_t *bytes, ui
    table's entry, the block record and the glyph. 0 when the image lacks it, or a read fails or
    finds the image damaged. */
 uint8_t fontrel_image_find(const fontrel_image *image, uint16_t code, fontrel_glyph *glyph);
+/* Finds a glyph by Shift_JIS code: single-byte codes as their Unicode values (20-7E, and A1-DF as
+   the half-width katakana U+FF61-U+FF9F), double-byte codes in the image's Shift_JIS table
+   (`fontrel-cli image --shift-jis`): two reads, its entry and the glyph. */
+uint8_t fontrel_image_find_sjis(const fontrel_image *image, uint16_t code, fontrel_glyph *glyph);
 int16_t fontrel_image_draw_utf8(const fontrel_panel *panel, const fontrel_image *image, int16_t x,
+                                int16_t y, const char *text, uint16_t length, uint8_t mode);
+int16_t fontrel_image_draw_sjis(const fontrel_panel *panel, const fontrel_image *image, int16_t x,
                                 int16_t y, const char *text, uint16_t length, uint8_t mode);
 /* The same with the text in program memory. */
 int16_t fontrel_image_draw_utf8_P(const fontrel_panel *panel, const fontrel_image *image, int16_t x,
+                                  int16_t y, const char *text, uint16_t length, uint8_t mode);
+int16_t fontrel_image_draw_sjis_P(const fontrel_panel *panel, const fontrel_image *image, int16_t x,
                                   int16_t y, const char *text, uint16_t length, uint8_t mode);
 
 /* Pixel runs, for drawing through a graphics library's own line calls: each horizontal run of a

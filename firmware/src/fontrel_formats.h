@@ -38,8 +38,8 @@
    panel layout, for external storage read a few bytes at a time. Numbers are little-endian.
    - The header, FONTREL_IMAGE_HEADER_BYTES: the magic "FRIM", the version, the glyphs' height,
      their layout (FONTREL_PAGES ...), a zero byte, the glyph count (16 bits), the block count
-     (16 bits), then four 32-bit numbers: the image's length, and where the top table, the block
-     records and the glyphs begin.
+     (16 bits), then five 32-bit numbers: the image's length, and where the top table, the block
+     records, the glyphs and the Shift_JIS table (0 for none) begin.
    - The top table: for each FONTREL_IMAGE_BLOCK_CODES Unicode values from U+0000
      (FONTREL_IMAGE_TOP_ENTRIES of them), 16 bits: 0 when none of them has a glyph, else 1 + the
      number of the block record.
@@ -50,6 +50,9 @@
      glyph's width; the bytes of a slot.
    - The glyphs, one slot each, in code order: a glyph's bytes in the layout (in pages, its
      columns band by band; in rows, its rows of (width + 7) / 8 bytes), then padding to the slot.
+   - The Shift_JIS table, when there is one: for each JIS X 0208 row and cell (94 x 94, row by
+     row), FONTREL_IMAGE_SHIFT_JIS_ENTRY bytes: where the glyph of that character's bytes begin
+     (24 bits; 0 for none), then its width.
    A glyph's slot is the block's first plus as many slots as the block has glyphs below it. */
 #define FONTREL_IMAGE_MAGIC "FRIM"
 #define FONTREL_IMAGE_VERSION 1
@@ -65,12 +68,17 @@ enum {
   FONTREL_IMAGE_AT_TOP_AT = 16,
   FONTREL_IMAGE_AT_RECORDS_AT = 20,
   FONTREL_IMAGE_AT_GLYPHS_AT = 24,
-  FONTREL_IMAGE_HEADER_BYTES = 28
+  FONTREL_IMAGE_AT_SHIFT_JIS_AT = 28,
+  FONTREL_IMAGE_HEADER_BYTES = 32
 };
 #define FONTREL_IMAGE_BLOCK_CODES 128u
 #define FONTREL_IMAGE_GROUP_CODES 16u
 #define FONTREL_IMAGE_TOP_ENTRIES 512u
 #define FONTREL_IMAGE_TOP_BYTES (2ul * FONTREL_IMAGE_TOP_ENTRIES)
+#define FONTREL_IMAGE_JIS_CELLS 94u
+#define FONTREL_IMAGE_SHIFT_JIS_ENTRY 4u
+#define FONTREL_IMAGE_SHIFT_JIS_BYTES                                                              \
+  ((uint32_t)FONTREL_IMAGE_JIS_CELLS * FONTREL_IMAGE_JIS_CELLS * FONTREL_IMAGE_SHIFT_JIS_ENTRY)
 enum {
   FONTREL_IMAGE_RECORD_PRESENT = 0,
   FONTREL_IMAGE_RECORD_BELOW = 16,

@@ -55,6 +55,7 @@ uint8_t fontrel_image_open(fontrel_image *image, fontrel_read_fn read, void *con
   image->top_at = little32(header + FONTREL_IMAGE_AT_TOP_AT);
   image->records_at = little32(header + FONTREL_IMAGE_AT_RECORDS_AT);
   glyphs_at = little32(header + FONTREL_IMAGE_AT_GLYPHS_AT);
+  image->shift_jis_at = little32(header + FONTREL_IMAGE_AT_SHIFT_JIS_AT);
   image->blocks = little16(header + FONTREL_IMAGE_AT_BLOCKS);
   image->height = header[FONTREL_IMAGE_AT_HEIGHT];
   /* Each section within the image, past the header; a height the glyphs' buffer holds. */
@@ -64,7 +65,10 @@ uint8_t fontrel_image_open(fontrel_image *image, fontrel_read_fn read, void *con
       image_length - image->top_at < FONTREL_IMAGE_TOP_BYTES ||
       image->records_at < FONTREL_IMAGE_HEADER_BYTES || image->records_at > image_length ||
       (image_length - image->records_at) / FONTREL_IMAGE_RECORD_BYTES < image->blocks ||
-      glyphs_at < FONTREL_IMAGE_HEADER_BYTES || glyphs_at > image_length) {
+      glyphs_at < FONTREL_IMAGE_HEADER_BYTES || glyphs_at > image_length ||
+      (image->shift_jis_at != 0 &&
+       (image->shift_jis_at < FONTREL_IMAGE_HEADER_BYTES || image->shift_jis_at > image_length ||
+        image_length - image->shift_jis_at < FONTREL_IMAGE_SHIFT_JIS_BYTES))) {
     image->height = 0;
     return FONTREL_IMAGE_DAMAGED;
   }
@@ -141,6 +145,44 @@ uint8_t fontrel_image_find(const fontrel_image *image, uint16_t code, fontrel_gl
   }
   glyph->bits = glyph->buffer;
   glyph->width = width;
+  glyph->height = image->height;
+  glyph->in_program_memory = 0;
+  return 1;
+}
+
+uint8_t fontrel_image_find_sjis(const fontrel_image *image, uint16_t code, fontrel_glyph *glyph) {
+  const uint8_t lead = (uint8_t)(code >> 8);
+  const uint8_t trail = (uint8_t)code;
+  uint8_t entry[FONTREL_IMAGE_SHIFT_JIS_ENTRY];
+  uint8_t row;
+  uint8_t cell;
+  uint8_t bytes;
+
+  if (lead == 0) {
+    if (trail >= 0xA1 && trail <= 0xDF)
+      return fontrel_image_find(image, (uint16_t)(trail - 0xA1 + 0xFF61u), glyph);
+    return trail >= 0x20 && trail < 0x7F && fontrel_image_find(image, trail, glyph);
+  }
+  /* Two rows of JIS X 0208 a lead byte: the trail bytes 40-7E and 80-9E the first, 9F-FC the
+     second. */
+  if (!image->shift_jis_at || trail < 0x40 || trail == 0x7F || trail > 0xFC ||
+      !((lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xEF)))
+    return 0;
+  row = (uint8_t)(((lead >= 0xE0 ? lead - 0xC1 : lead - 0x81) << 1) + (trail >= 0x9F));
+  cell = (uint8_t)(trail >= 0x9F ? trail - 0x9F : trail - (trail > 0x7F ? 0x41 : 0x40));
+  if (!read_image(image,
+                  image->shift_jis_at + (uint16_t)((uint16_t)row * FONTREL_IMAGE_JIS_CELLS + cell) *
+                                            (uint32_t)FONTREL_IMAGE_SHIFT_JIS_ENTRY,
+                  entry, FONTREL_IMAGE_SHIFT_JIS_ENTRY))
+    return 0;
+  if (!(entry[0] | entry[1] | entry[2]) || entry[3] == 0 || entry[3] > FONTREL_MAX_WIDTH)
+    return 0;
+  bytes = bytes_of(entry[3], image->height);
+  if (bytes > FONTREL_SQUARE_BYTES(image->height) ||
+      !read_image(image, little32(entry) & 0xFFFFFFul, glyph->buffer, bytes))
+    return 0;
+  glyph->bits = glyph->buffer;
+  glyph->width = entry[3];
   glyph->height = image->height;
   glyph->in_program_memory = 0;
   return 1;

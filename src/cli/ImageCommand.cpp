@@ -18,6 +18,7 @@ struct ImageArguments {
   CodeReading codes = CodeReading::Automatic;
   PanelLayout layout = PanelLayout::Pages;
   std::vector<std::string> chars;
+  bool shiftJis = false;
   std::string output;
 };
 
@@ -48,7 +49,10 @@ int RunImage(const ImageArguments &arguments) {
     ReportError(out, problem);
     return kExitFailure;
   }
-  const std::vector<uint8_t> image = MakeStorageImage(font);
+  UnicodeTable mapping;
+  FillBuiltinUnicodeTable(mapping);
+  const std::vector<uint8_t> image =
+      MakeStorageImage(font, arguments.shiftJis ? &mapping : nullptr);
   const bool written = WriteOutputFile(out, [&](std::FILE *stream) {
     std::fwrite(image.data(), 1, image.size(), stream);
     return true;
@@ -70,6 +74,8 @@ std::function<int()> DefineImage(CLI::App &command) {
                   "literals); again for more files")
       ->type_name("TEXT-FILE")
       ->allow_extra_args(false);
+  command.add_flag("--shift-jis", arguments->shiftJis,
+                   "a Shift_JIS table as well (35344 bytes), for the library's Shift_JIS text");
   AddOutputOperand(command, arguments->output, "OUT.img", "the storage image");
   return [arguments] { return RunImage(*arguments); };
 }

@@ -15,15 +15,15 @@ bool StartsAsImage(const std::string &path) {
          std::memcmp(magic, FONTREL_IMAGE_MAGIC, sizeof magic) == 0;
 }
 
-bool LoadImage(const std::string &path, SubsetFont &image, std::size_t &bytes) {
+bool LoadImage(const std::string &path, SubsetFont &image, ImageFacts &facts) {
   InputBytes input;
   if (!ReadInput(path, kFontInputLimit, input)) {
     return false;
   }
-  bytes = input.size;
+  facts.bytes = input.size;
   const std::vector<uint8_t> file(input.data.get(), input.data.get() + input.size);
   std::string problem;
-  if (!ReadStorageImage(file, image, problem)) {
+  if (!ReadStorageImage(file, image, facts.shiftJisCodes, problem)) {
     ReportError(path, problem);
     return false;
   }

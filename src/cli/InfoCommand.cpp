@@ -19,12 +19,12 @@ struct InfoArguments {
 
 int RunImageInfo(const InfoArguments &arguments) {
   SubsetFont image;
-  std::size_t bytes = 0;
-  if (!LoadImage(arguments.font, image, bytes)) {
+  ImageFacts facts;
+  if (!LoadImage(arguments.font, image, facts)) {
     return kExitFailure;
   }
-  const std::string text = arguments.json ? FormatImageInfoJson(arguments.font, image, bytes)
-                                          : FormatImageInfoText(arguments.font, image, bytes);
+  const std::string text = arguments.json ? FormatImageInfoJson(arguments.font, image, facts)
+                                          : FormatImageInfoText(arguments.font, image, facts);
   std::fwrite(text.data(), 1, text.size(), stdout);
   return kExitSuccess;
 }

@@ -101,8 +101,8 @@ bool LoadRenderFonts(const RenderArguments &arguments, std::vector<GlyphSet> &fo
     return LoadGlyphFonts(arguments.fonts, arguments.codes, fonts);
   }
   SubsetFont image;
-  std::size_t bytes = 0;
-  if (!LoadImage(arguments.image, image, bytes)) {
+  ImageFacts facts;
+  if (!LoadImage(arguments.image, image, facts)) {
     return false;
   }
   fonts.push_back(GlyphSetOfImage(image));

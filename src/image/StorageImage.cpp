@@ -1,5 +1,6 @@
 #include "image/StorageImage.h"
 
+#include "codes/JisToSjis.h"
 #include "subset/Utf8Of.h"
 
 #include <algorithm>
@@ -83,7 +84,7 @@ std::string ImageProblem(const SubsetFont &font) {
   return "";
 }
 
-std::vector<uint8_t> MakeStorageImage(const SubsetFont &font) {
+std::vector<uint8_t> MakeStorageImage(const SubsetFont &font, const UnicodeTable *shiftJis) {
   std::map<uint32_t, std::vector<const SubsetGlyph *>> byBlock;
   for (const SubsetGlyph &glyph : font.glyphs) {
     byBlock[glyph.code / FONTREL_IMAGE_BLOCK_CODES].push_back(&glyph);
@@ -96,7 +97,8 @@ std::vector<uint8_t> MakeStorageImage(const SubsetFont &font) {
   }
   const std::size_t topAt = FONTREL_IMAGE_HEADER_BYTES;
   const std::size_t recordsAt = topAt + FONTREL_IMAGE_TOP_BYTES;
-  const std::size_t glyphsAt = recordsAt + blocks.size() * FONTREL_IMAGE_RECORD_BYTES;
+  const std::size_t shiftJisAt = recordsAt + blocks.size() * FONTREL_IMAGE_RECORD_BYTES;
+  const std::size_t glyphsAt = shiftJisAt + (shiftJis ? FONTREL_IMAGE_SHIFT_JIS_BYTES : 0);
   std::vector<uint8_t> image(glyphsAt + glyphBytes);
 
   std::memcpy(image.data(), FONTREL_IMAGE_MAGIC, 4);
@@ -109,6 +111,8 @@ std::vector<uint8_t> MakeStorageImage(const SubsetFont &font) {
   PutLittle(image, FONTREL_IMAGE_AT_TOP_AT, static_cast<uint32_t>(topAt), 4);
   PutLittle(image, FONTREL_IMAGE_AT_RECORDS_AT, static_cast<uint32_t>(recordsAt), 4);
   PutLittle(image, FONTREL_IMAGE_AT_GLYPHS_AT, static_cast<uint32_t>(glyphsAt), 4);
+  PutLittle(image, FONTREL_IMAGE_AT_SHIFT_JIS_AT, shiftJis ? static_cast<uint32_t>(shiftJisAt) : 0,
+            4);
 
   std::size_t slotAt = glyphsAt;
   for (std::size_t number = 0; number < blocks.size(); ++number) {
@@ -133,6 +137,15 @@ std::vector<uint8_t> MakeStorageImage(const SubsetFont &font) {
       if (block.width == 0) {
         image[at++] = glyph->width;
       }
+      const int32_t jis = shiftJis ? SjisToJis((*shiftJis)[glyph->code]) : -1;
+      if (jis >= 0) {
+        const std::size_t entry =
+            shiftJisAt + (static_cast<std::size_t>((jis >> 8) - 0x21) * FONTREL_IMAGE_JIS_CELLS +
+                          static_cast<std::size_t>((jis & 0xFF) - 0x21)) *
+                             FONTREL_IMAGE_SHIFT_JIS_ENTRY;
+        PutLittle(image, entry, static_cast<uint32_t>(at), 3);
+        image[entry + 3] = glyph->width;
+      }
       std::copy(glyph->bytes.begin(), glyph->bytes.end(), image.begin() + static_cast<long>(at));
       slotAt += block.slot;
     }
@@ -140,7 +153,8 @@ std::vector<uint8_t> MakeStorageImage(const SubsetFont &font) {
   return image;
 }
 
-bool ReadStorageImage(const std::vector<uint8_t> &image, SubsetFont &font, std::string &problem) {
+bool ReadStorageImage(const std::vector<uint8_t> &image, SubsetFont &font,
+                      std::size_t &shiftJisCodes, std::string &problem) {
   const auto fail = [&](const std::string &reason) {
     problem = reason;
     return false;
@@ -161,6 +175,7 @@ bool ReadStorageImage(const std::vector<uint8_t> &image, SubsetFont &font, std::
   const std::size_t topAt = Little(image, FONTREL_IMAGE_AT_TOP_AT, 4);
   const std::size_t recordsAt = Little(image, FONTREL_IMAGE_AT_RECORDS_AT, 4);
   const std::size_t glyphsAt = Little(image, FONTREL_IMAGE_AT_GLYPHS_AT, 4);
+  const std::size_t shiftJisAt = Little(image, FONTREL_IMAGE_AT_SHIFT_JIS_AT, 4);
   if (length != image.size()) {
     return fail("its header gives " + std::to_string(length) + " bytes, the file has " +
                 std::to_string(image.size()));
@@ -170,7 +185,9 @@ bool ReadStorageImage(const std::vector<uint8_t> &image, SubsetFont &font, std::
       blockCount > FONTREL_IMAGE_TOP_ENTRIES || topAt < FONTREL_IMAGE_HEADER_BYTES ||
       topAt + FONTREL_IMAGE_TOP_BYTES > length || recordsAt < FONTREL_IMAGE_HEADER_BYTES ||
       recordsAt + blockCount * FONTREL_IMAGE_RECORD_BYTES > length ||
-      glyphsAt < FONTREL_IMAGE_HEADER_BYTES || glyphsAt > length) {
+      glyphsAt < FONTREL_IMAGE_HEADER_BYTES || glyphsAt > length ||
+      (shiftJisAt != 0 && (shiftJisAt < FONTREL_IMAGE_HEADER_BYTES ||
+                           shiftJisAt + FONTREL_IMAGE_SHIFT_JIS_BYTES > length))) {
     return fail("its header is damaged: a layout, height, count or offset it cannot have");
   }
   font.layout = static_cast<PanelLayout>(layout);
@@ -220,6 +237,24 @@ bool ReadStorageImage(const std::vector<uint8_t> &image, SubsetFont &font, std::
       font.glyphs.push_back(std::move(glyph));
       at += slot;
     }
+  }
+  shiftJisCodes = 0;
+  for (std::size_t entry = 0;
+       shiftJisAt != 0 && entry < FONTREL_IMAGE_JIS_CELLS * FONTREL_IMAGE_JIS_CELLS; ++entry) {
+    const std::size_t at = shiftJisAt + entry * FONTREL_IMAGE_SHIFT_JIS_ENTRY;
+    const std::size_t glyph = Little(image, at, 3);
+    const int width = image[at + 3];
+    if (glyph == 0) {
+      continue;
+    }
+    if (glyph < glyphsAt || width == 0 || width > FONTREL_MAX_WIDTH ||
+        glyph + GlyphBytes(width, font.height, font.layout) > length) {
+      return fail("its Shift_JIS table is damaged: the glyph of JIS row " +
+                  std::to_string(entry / FONTREL_IMAGE_JIS_CELLS + 1) + " cell " +
+                  std::to_string(entry % FONTREL_IMAGE_JIS_CELLS + 1) +
+                  " lies outside the image's glyphs");
+    }
+    ++shiftJisCodes;
   }
   if (nextRecord - 1 != blockCount || font.glyphs.size() != glyphCount) {
     return fail("its counts are damaged: the header gives " + std::to_string(glyphCount) +

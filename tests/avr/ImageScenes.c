@@ -14,6 +14,11 @@ const char image_text_16[] = "SDカードから\n16ドット表示ｶﾅ☃";
 static const char clipped_left[] = "反転表示";
 static const char clipped_right[] = "右端";
 static const char mixed[] = "ＡｱＡｱ";
+/* "ABCｱｲｳ", a newline, こんにちは、 */
+static const char sjis_text[] = {'A',        'B',        'C',        (char)0xB1, (char)0xB2,
+                                 (char)0xB3, '\n',       (char)0x82, (char)0xB1, (char)0x82,
+                                 (char)0xF1, (char)0x82, (char)0xC9, (char)0x82, (char)0xBF,
+                                 (char)0x82, (char)0xCD, (char)0x81, (char)0x41};
 static const char bench_text[] = "日本語の表示を速く描";
 static const uint16_t bench_codes[SCENE_BENCH_GLYPHS] = {0x65E5, 0x672C, 0x8A9E, 0x306E, 0x8868,
                                                          0x793A, 0x3092, 0x901F, 0x304F, 0x63CF};
@@ -89,6 +94,9 @@ void image_draw(uint8_t scene, uint8_t *buffer) {
       if (fontrel_image_find(&image_12, bench_codes[i], &glyph))
         x = (int16_t)(x + fontrel_draw_glyph(&panel, x, 0, &glyph, FONTREL_SET));
     }
+    break;
+  case IMAGE_SJIS_12:
+    fontrel_image_draw_sjis(&panel, &image_12, 3, 45, sjis_text, sizeof sjis_text, FONTREL_SET);
     break;
   default:
     break;

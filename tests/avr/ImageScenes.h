@@ -12,8 +12,8 @@ extern "C" {
 /* The storage: the 12-dot image at IMAGE_12_AT, the 16-dot one at IMAGE_16_AT, each with up to
    IMAGE_ROOM bytes. */
 #define IMAGE_12_AT 0x00000ul
-#define IMAGE_16_AT 0x40000ul
-#define IMAGE_ROOM 0x40000ul
+#define IMAGE_16_AT 0x80000ul
+#define IMAGE_ROOM 0x80000ul
 
 enum {
   IMAGE_EMPTY,      /* nothing between the markers: their own cost */
@@ -24,6 +24,7 @@ enum {
   IMAGE_BENCH_Y0,   /* ten full-width 12-dot glyphs in text, at a page-aligned y */
   IMAGE_BENCH_Y3,   /* the same at y 3 */
   IMAGE_GLYPHS_Y0,  /* the same found by Unicode value and drawn by glyph calls */
+  IMAGE_SJIS_12,    /* Shift_JIS text through the image's Shift_JIS table, clipped at the bottom */
   IMAGE_COUNT
 };
 

@@ -63,7 +63,8 @@ TEST(CliImage, RenderFromTheImageEqualsRenderFromTheFonts) {
   }
 }
 
-// The sizes the chip's storage is bought by: JIS X 0208 with ASCII and half-width katakana.
+// The sizes the chip's storage is bought by: JIS X 0208 with ASCII and half-width katakana; the
+// Shift_JIS table adds an entry for each of JIS X 0208's 94 x 94 codes.
 TEST(CliImage, ShinonomeImagesFitTheirBudgets) {
   TempFolder folder;
   const struct {
@@ -72,16 +73,23 @@ TEST(CliImage, ShinonomeImagesFitTheirBudgets) {
     std::size_t most;
   } cases[] = {{"shnmk12", "shnm6x12r", 185000}, {"shnmk16", "shnm8x16r", 240000}};
   for (const auto &font : cases) {
-    const std::string image = folder / (std::string(font.full) + ".img");
-    ASSERT_EQ(RunCli({"image", "--font", TestFontPath(std::string(font.full) + ".bdf"), "--font",
-                      TestFontPath(std::string(font.half) + ".bdf"), image},
+    const std::vector<std::string> fonts = {"--font", TestFontPath(std::string(font.full) + ".bdf"),
+                                            "--font",
+                                            TestFontPath(std::string(font.half) + ".bdf")};
+    ASSERT_EQ(
+        RunCli(Joined(Joined({"image"}, fonts), {folder / "plain.img"}), folder.Path()).exitCode,
+        0);
+    ASSERT_EQ(RunCli(Joined(Joined({"image", "--shift-jis"}, fonts), {folder / "sjis.img"}),
                      folder.Path())
                   .exitCode,
               0);
-    EXPECT_LE(ReadFileBytes(image).size(), font.most) << font.full;
-    const CliResult info = RunCli({"info", image}, folder.Path());
+    const std::size_t plain = ReadFileBytes(folder / "plain.img").size();
+    EXPECT_LE(plain, font.most) << font.full;
+    EXPECT_EQ(ReadFileBytes(folder / "sjis.img").size(), plain + 94 * 94 * 4) << font.full;
+    const CliResult info = RunCli({"info", folder / "sjis.img"}, folder.Path());
     EXPECT_EQ(info.exitCode, 0);
     EXPECT_NE(info.out.find("glyphs: 7037, U+0020 to U+FFE5"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("Shift_JIS table: 6879 codes"), std::string::npos) << info.out;
   }
 }
 

@@ -167,12 +167,24 @@ int32_t UnicodeOfEfont(const BdfGlyph &glyph) {
   return code <= 0xFFFF && code >= 0x20 && (code < 0x7F || code > 0x9F) ? code : -1;
 }
 
+// The same by Shift_JIS code: two reads for a double-byte code (its table entry, the glyph).
+std::function<uint8_t(uint16_t, fontrel_glyph *)> FindShiftJisInImage(WatchedImage &storage,
+                                                                      const fontrel_image &image) {
+  return [&](uint16_t code, fontrel_glyph *glyph) {
+    storage.Clear();
+    const uint8_t found = fontrel_image_find_sjis(&image, code, glyph);
+    EXPECT_EQ(storage.Reads().size(), code < 0x100 ? 3u : 2u) << std::hex << code;
+    EXPECT_EQ(storage.StrayReads(), 0);
+    return found;
+  };
+}
+
 TEST(GlyphPixels, EveryShinonomeGlyphFromAnImage) {
   for (const auto &[full, half] : {std::pair<std::string, std::string>{"shnmk12", "shnm6x12r"},
                                    {"shnmk14", "shnm7x14r"},
                                    {"shnmk16", "shnm8x16r"}}) {
-    WatchedImage storage(ImageOfFonts(
-        {"--font", TestFontPath(full + ".bdf"), "--font", TestFontPath(half + ".bdf")}));
+    WatchedImage storage(ImageOfFonts({"--shift-jis", "--font", TestFontPath(full + ".bdf"),
+                                       "--font", TestFontPath(half + ".bdf")}));
     fontrel_image image;
     ASSERT_EQ(storage.Open(&image), FONTREL_IMAGE_OPEN) << full;
     ExpectEveryGlyph(
@@ -181,6 +193,13 @@ TEST(GlyphPixels, EveryShinonomeGlyphFromAnImage) {
     ExpectEveryGlyph(
         FontGlyphs(half), [](const BdfGlyph &glyph) { return UnicodeOfSingleByte(glyph.code); },
         FindInImage(storage, image));
+    ExpectEveryGlyph(
+        FontGlyphs(full), [](const BdfGlyph &glyph) { return ShiftJisOfJis(glyph.code); },
+        FindShiftJisInImage(storage, image));
+    ExpectEveryGlyph(
+        FontGlyphs(half),
+        [](const BdfGlyph &glyph) { return UnicodeOfSingleByte(glyph.code) < 0 ? -1 : glyph.code; },
+        FindShiftJisInImage(storage, image));
   }
 }
 

@@ -10,10 +10,11 @@
 
 namespace {
 
-// Every glyph of the Shinonome 12-dot fonts, made once.
+// Every glyph of the Shinonome 12-dot fonts with the Shift_JIS table, made once.
 const std::vector<uint8_t> &Shinonome12() {
-  static const std::vector<uint8_t> bytes = ImageOfFonts(
-      {"--font", TestFontPath("shnmk12.bdf"), "--font", TestFontPath("shnm6x12r.bdf")});
+  static const std::vector<uint8_t> bytes =
+      ImageOfFonts({"--shift-jis", "--font", TestFontPath("shnmk12.bdf"), "--font",
+                    TestFontPath("shnm6x12r.bdf")});
   return bytes;
 }
 
@@ -35,6 +36,7 @@ void PutLittle(std::vector<uint8_t> &bytes, std::size_t at, uint32_t value, int 
 constexpr std::size_t kLength = 12;
 constexpr std::size_t kTopAt = 16;
 constexpr std::size_t kRecordsAt = 20;
+constexpr std::size_t kShiftJisAt = 28;
 constexpr std::size_t kRecordBytes = 30;
 // Within a record: the first glyph's offset, the width, the slot's bytes.
 constexpr std::size_t kFirstAt = 24;
@@ -94,6 +96,44 @@ TEST(Image, TextThroughTheCallbackAndFromMemoryIsTheFontsGlyphs) {
   EXPECT_EQ(fromProgramMemory.Bytes(), panel.Bytes());
 }
 
+// "ABｱ", a newline, "あ漢"; an image without the table draws the double-byte codes as boxes.
+const std::string kShiftJis = "AB\xB1\n\x82\xA0\x8A\xBF";
+
+TEST(Image, ShiftJisTextThroughTheImagesTable) {
+  ExpectedPanel expected(128, 64);
+  PutGlyph(expected, GlyphOf("shnm6x12r", 0x41), 3, 5);
+  PutGlyph(expected, GlyphOf("shnm6x12r", 0x42), 9, 5);
+  PutGlyph(expected, GlyphOf("shnm6x12r", 0xB1), 15, 5);
+  PutGlyph(expected, GlyphOf("shnmk12", 0x2422), 3, 17);
+  PutGlyph(expected, GlyphOf("shnmk12", 0x3441), 15, 17);
+  ExpectedPanel withoutTable(128, 64);
+  PutGlyph(withoutTable, GlyphOf("shnm6x12r", 0x41), 3, 5);
+  PutGlyph(withoutTable, GlyphOf("shnm6x12r", 0x42), 9, 5);
+  PutGlyph(withoutTable, GlyphOf("shnm6x12r", 0xB1), 15, 5);
+  PutBox(withoutTable, 12, 3, 17);
+  PutBox(withoutTable, 12, 15, 17);
+  std::vector<uint8_t> noTable = ImageOfFonts(
+      {"--font", TestFontPath("shnmk12.bdf"), "--font", TestFontPath("shnm6x12r.bdf")});
+  EXPECT_EQ(Little(noTable, kShiftJisAt, 4), 0u);
+  for (const auto &[bytes, picture] :
+       {std::pair<const std::vector<uint8_t> *, ExpectedPanel *>{&Shinonome12(), &expected},
+        {&noTable, &withoutTable}}) {
+    WatchedImage storage(*bytes);
+    fontrel_image image;
+    ASSERT_EQ(storage.Open(&image), FONTREL_IMAGE_OPEN);
+    GuardedPanel panel(128, 64);
+    EXPECT_EQ(fontrel_image_draw_sjis(&panel.Panel(), &image, 3, 5, kShiftJis.data(),
+                                      static_cast<uint16_t>(kShiftJis.size()), FONTREL_SET),
+              27);
+    EXPECT_EQ(panel.Bytes(), picture->Bytes()) << PanelPicture(panel.Bytes(), 128, 64);
+    GuardedPanel fromProgramMemory(128, 64);
+    fontrel_image_draw_sjis_P(&fromProgramMemory.Panel(), &image, 3, 5, kShiftJis.data(),
+                              static_cast<uint16_t>(kShiftJis.size()), FONTREL_SET);
+    EXPECT_EQ(fromProgramMemory.Bytes(), panel.Bytes());
+    EXPECT_EQ(storage.StrayReads(), 0);
+  }
+}
+
 TEST(Image, RunsOfTextAreThePixelsTheTextDraws) {
   fontrel_image image;
   ASSERT_EQ(fontrel_image_open_memory(&image, Shinonome12().data(),
@@ -148,6 +188,9 @@ TEST(Image, OpeningSaysWhyAnImageCannotBeDrawnFrom) {
       {"records past the end",
        [](std::vector<uint8_t> &b) { PutLittle(b, kRecordsAt, 0xFFFFFFF0u, 4); }, -1,
        FONTREL_IMAGE_DAMAGED},
+      {"Shift_JIS table past the end",
+       [](std::vector<uint8_t> &b) { PutLittle(b, kShiftJisAt, Little(b, kLength, 4) - 100, 4); },
+       -1, FONTREL_IMAGE_DAMAGED},
       {"glyphs past the end",
        [](std::vector<uint8_t> &b) { PutLittle(b, 24, Little(b, kLength, 4) + 1, 4); }, -1,
        FONTREL_IMAGE_DAMAGED},
@@ -232,6 +275,16 @@ TEST(Image, DamagedIndexAndGlyphsAreReadOnlyWithinTheImage) {
        [&](std::vector<uint8_t> &b) { b[Little(b, RecordOf(b, mixed) + kFirstAt, 4)] = 200; }},
       {"a group's count past the block's glyphs",
        [&](std::vector<uint8_t> &b) { b[RecordOf(b, kanji) + 16 + 7] = 255; }},
+      {"a Shift_JIS entry past the end",
+       [](std::vector<uint8_t> &b) {
+         // 漢: JIS row 20 cell 33.
+         const std::size_t entry = Little(b, kShiftJisAt, 4) + ((20 - 1) * 94 + 33 - 1) * 4;
+         PutLittle(b, entry, 0xFFFFF0, 3);
+       }},
+      {"a Shift_JIS entry too wide",
+       [](std::vector<uint8_t> &b) {
+         b[Little(b, kShiftJisAt, 4) + ((20 - 1) * 94 + 33 - 1) * 4 + 3] = 33;
+       }},
       {"every bit of a block set",
        [&](std::vector<uint8_t> &b) {
          std::fill_n(b.begin() + static_cast<long>(RecordOf(b, kanji)), 16, 0xFF);
@@ -247,8 +300,11 @@ TEST(Image, DamagedIndexAndGlyphsAreReadOnlyWithinTheImage) {
       storage.Clear();
       GuardedPanel panel(128, 64);
       DrawImage(panel, image, x, y, text);
+      fontrel_image_draw_sjis(&panel.Panel(), &image, static_cast<int16_t>(x),
+                              static_cast<int16_t>(y + 12), kShiftJis.data(),
+                              static_cast<uint16_t>(kShiftJis.size()), FONTREL_SET);
       EXPECT_TRUE(panel.GuardsIntact()) << c.name;
-      EXPECT_LE(storage.Reads().size(), 3u * 11) << c.name;
+      EXPECT_LE(storage.Reads().size(), 3u * 11 + 3u * 6) << c.name;
     }
     EXPECT_EQ(storage.StrayReads(), 0) << c.name;
   }
