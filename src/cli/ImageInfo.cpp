@@ -10,8 +10,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-const char *const kLayoutNames[] = {"pages", "pages-msb", "rows", "rows-lsb"};
-
 // The figures both forms give.
 struct ImageFigures {
   std::map<int, std::size_t> byWidth; // glyphs of each width
@@ -46,7 +44,7 @@ std::string FormatImageInfoText(const std::string &file, const SubsetFont &image
                                 const ImageFacts &facts) {
   const ImageFigures figures = FiguresOf(image, facts);
   std::string out = file + ": Fontrel storage image, " + std::to_string(image.height) +
-                    " dots high, layout " + kLayoutNames[static_cast<int>(image.layout)] + "\n";
+                    " dots high, layout " + PanelLayoutName(image.layout) + "\n";
   out += "  glyphs: " + std::to_string(image.glyphs.size());
   if (!image.glyphs.empty()) {
     out += ", " + Code(image.glyphs.front().code) + " to " + Code(image.glyphs.back().code);
@@ -76,7 +74,7 @@ std::string FormatImageInfoJson(const std::string &file, const SubsetFont &image
       {"file", file},
       {"kind", "image"},
       {"height", image.height},
-      {"layout", kLayoutNames[static_cast<int>(image.layout)]},
+      {"layout", PanelLayoutName(image.layout)},
       {"glyphs", image.glyphs.size()},
       {"glyphsByWidth", widths},
       {"blocks", figures.blocks},

@@ -35,6 +35,8 @@ std::string PanelLayoutNames() {
   return names;
 }
 
+const char *PanelLayoutName(PanelLayout layout) { return kLayouts[static_cast<int>(layout)].name; }
+
 const char *PanelLayoutMacro(PanelLayout layout) {
   return kLayouts[static_cast<int>(layout)].macro;
 }

@@ -12,6 +12,8 @@ enum class PanelLayout { Pages, PagesMsb, Rows, RowsLsb };
 bool ParsePanelLayout(const std::string &name, PanelLayout &layout);
 // The names, for help and errors: "pages, pages-msb, rows, rows-lsb".
 std::string PanelLayoutNames();
+// The command-line name of the layout: pages, ...
+const char *PanelLayoutName(PanelLayout layout);
 // The library's macro for the layout: FONTREL_PAGES, ...
 const char *PanelLayoutMacro(PanelLayout layout);
 bool InRows(PanelLayout layout);
