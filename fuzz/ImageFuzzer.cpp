@@ -2,7 +2,7 @@
 // image (a read outside it, or past the buffer under AddressSanitizer, is a failure) and writes
 // only within the panel. The first bytes place the text and give its length; then the text, then
 // the image, repeated in storage to the size a Shift_JIS table needs, so that one may be found
-// there. The text is drawn as UTF-8 and as Shift_JIS.
+// there. The text is drawn as UTF-8, and as Shift_JIS with a cache.
 extern "C" {
 #include "fontrel.h"
 }
@@ -70,6 +70,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
   std::memset(buffer.data() + kGuard, 0, panelBytes);
   fontrel_image_draw_utf8(&panel, &image, x, y, text.get(), static_cast<uint16_t>(textLength),
                           FONTREL_SET);
+  // Shift_JIS with a cache of the block record last read.
+  fontrel_image_cache cache;
+  fontrel_image_use_cache(&image, &cache);
   fontrel_image_draw_sjis(&panel, &image, x, y, text.get(), static_cast<uint16_t>(textLength),
                           FONTREL_CLEAR);
   for (std::size_t i = 0; i < kGuard; ++i) {

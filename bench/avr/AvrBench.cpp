@@ -122,7 +122,9 @@ void PrintImages(const char *layout) {
     const char *what;
   } scenes[] = {{IMAGE_BENCH_Y0, "UTF-8 text, y = 0"},
                 {IMAGE_BENCH_Y3, "UTF-8 text, y = 3"},
-                {IMAGE_GLYPHS_Y0, "glyph calls, y = 0"}};
+                {IMAGE_GLYPHS_Y0, "glyph calls, y = 0"},
+                {IMAGE_KANA, "kana text, one block, y = 8"},
+                {IMAGE_KANA_CACHED, "the same with a cache"}};
   for (const auto &measured : scenes) {
     const SimulatedChip::Scene &scene = chip.SceneAt(measured.scene);
     const double glyphs = SCENE_BENCH_GLYPHS;

@@ -212,9 +212,17 @@ int16_t fontrel_classic_draw_sjis_P(const fontrel_panel *panel, const fontrel_cl
                                     int16_t x, int16_t y, const char *text, uint16_t length,
                                     uint8_t mode);
 
+/* A cache the caller may give an image (fontrel_image_use_cache), kept between calls: the block
+   record last read, which the next glyph of the same 128 codes (kana, a run of kanji, ASCII)
+   finds without reading the top table or the record again: one read, the glyph's. */
+typedef struct {
+  uint16_t block; /* 1 + the number of the block of codes whose record is held; 0 for none */
+  uint8_t record[FONTREL_IMAGE_RECORD_BYTES];
+} fontrel_image_cache;
+
 /* A storage image (`fontrel-cli image`, its bytes in fontrel_formats.h) in external storage: its
    `length` bytes at `at`, read through `read`. Filled by fontrel_image_open from the image's
-   header; the caller keeps it, nothing else is kept. */
+   header; the caller keeps it, and the cache if it gives one; nothing else is kept. */
 typedef struct {
   fontrel_read_fn read;
   void *context;
@@ -223,6 +231,7 @@ typedef struct {
   uint32_t top_at;
   uint32_t records_at;
   uint32_t shift_jis_at;
+  fontrel_image_cache *cache;
   uint16_t blocks;
   uint8_t height;
 } fontrel_image;
@@ -244,8 +253,10 @@ uint8_t fontrel_image_open(fontrel_image *image, fontrel_read_fn read, void *con
                            uint32_t length);
 /* The same for an image mapped into the address space (ESP32 partitions, RP2040 XIP flash). */
 uint8_t fontrel_image_open_memory(fontrel_image *image, const uint8_t *bytes, uint32_t length);
+/* Gives an opened image the cache, emptied (0 for none). */
+void fontrel_image_use_cache(fontrel_image *image, fontrel_image_cache *cache);
 /* Finds the glyph of a Unicode value, reading it into the glyph's buffer: three reads, the top
-   table's entry, the block record and the glyph. 0 when the image lacks it, or a read fails or
+   table's entry, the block record and the glyph (one, with a cache holding its block's record). 0 when the image lacks it, or a read fails or
    finds the image damaged. */
 uint8_t fontrel_image_find(const fontrel_image *image, uint16_t code, fontrel_glyph *glyph);
 /* Finds a glyph by Shift_JIS code: single-byte codes as their Unicode values (20-7E, and A1-DF as

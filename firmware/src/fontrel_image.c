@@ -42,6 +42,7 @@ uint8_t fontrel_image_open(fontrel_image *image, fontrel_read_fn read, void *con
   /* Until the header is found good, nothing is read and text is drawn as nothing. */
   image->length = 0;
   image->height = 0;
+  image->cache = 0;
   if (length < FONTREL_IMAGE_HEADER_BYTES)
     return FONTREL_IMAGE_NO_IMAGE;
   if ((uint32_t)(at + length) < at || !read(context, at, header, FONTREL_IMAGE_HEADER_BYTES))
@@ -76,6 +77,12 @@ uint8_t fontrel_image_open(fontrel_image *image, fontrel_read_fn read, void *con
   return FONTREL_IMAGE_OPEN;
 }
 
+void fontrel_image_use_cache(fontrel_image *image, fontrel_image_cache *cache) {
+  image->cache = cache;
+  if (cache)
+    cache->block = 0;
+}
+
 uint8_t fontrel_image_open_memory(fontrel_image *image, const uint8_t *bytes, uint32_t length) {
   return fontrel_image_open(image, read_memory, (void *)(uintptr_t)bytes, 0, length);
 }
@@ -95,11 +102,14 @@ static uint8_t bytes_of(uint8_t width, uint8_t height) {
 }
 
 uint8_t fontrel_image_find(const fontrel_image *image, uint16_t code, fontrel_glyph *glyph) {
-  uint8_t record[FONTREL_IMAGE_RECORD_BYTES];
+  uint8_t own[FONTREL_IMAGE_RECORD_BYTES];
+  const uint16_t block = code / FONTREL_IMAGE_BLOCK_CODES;
+  fontrel_image_cache *const cache = image->cache;
+  uint8_t *const record = cache ? cache->record : own;
   const uint8_t within = (uint8_t)(code & (FONTREL_IMAGE_BLOCK_CODES - 1));
   const uint8_t byte = (uint8_t)(within >> 3);
-  const uint8_t *const present = record + FONTREL_IMAGE_RECORD_PRESENT;
   const uint8_t room = FONTREL_SQUARE_BYTES(image->height);
+  const uint8_t *present;
   uint16_t entry;
   uint8_t below;
   uint8_t width;
@@ -107,15 +117,24 @@ uint8_t fontrel_image_find(const fontrel_image *image, uint16_t code, fontrel_gl
   uint8_t glyph_bytes;
   uint32_t at;
 
-  if (!read_image(image, image->top_at + 2u * (code / FONTREL_IMAGE_BLOCK_CODES), record, 2))
-    return 0;
-  entry = little16(record);
-  /* Below FONTREL_IMAGE_TOP_ENTRIES records: the offset within the records fits 16 bits. */
-  if (entry == 0 || entry > image->blocks ||
-      !read_image(image,
-                  image->records_at + (uint16_t)((entry - 1) * FONTREL_IMAGE_RECORD_BYTES),
-                  record, FONTREL_IMAGE_RECORD_BYTES))
-    return 0;
+  /* The block's record, unless the cache holds it; the cache is emptied first, so that a failed
+     read leaves no record behind. */
+  if (!cache || cache->block != block + 1u) {
+    if (cache)
+      cache->block = 0;
+    if (!read_image(image, image->top_at + 2u * block, record, 2))
+      return 0;
+    entry = little16(record);
+    /* Below FONTREL_IMAGE_TOP_ENTRIES records: the offset within the records fits 16 bits. */
+    if (entry == 0 || entry > image->blocks ||
+        !read_image(image,
+                    image->records_at + (uint16_t)((entry - 1) * FONTREL_IMAGE_RECORD_BYTES),
+                    record, FONTREL_IMAGE_RECORD_BYTES))
+      return 0;
+    if (cache)
+      cache->block = (uint16_t)(block + 1u);
+  }
+  present = record + FONTREL_IMAGE_RECORD_PRESENT;
   if (!(present[byte] & (1u << (within & 7u))))
     return 0;
   /* The glyph's place in its block: the glyphs before its 16 codes, then those of its codes

@@ -19,6 +19,7 @@ static const char sjis_text[] = {'A',        'B',        'C',        (char)0xB1,
                                  (char)0xB3, '\n',       (char)0x82, (char)0xB1, (char)0x82,
                                  (char)0xF1, (char)0x82, (char)0xC9, (char)0x82, (char)0xBF,
                                  (char)0x82, (char)0xCD, (char)0x81, (char)0x41};
+static const char kana_text[] = "あいうえおかきくけこ";
 static const char bench_text[] = "日本語の表示を速く描";
 static const uint16_t bench_codes[SCENE_BENCH_GLYPHS] = {0x65E5, 0x672C, 0x8A9E, 0x306E, 0x8868,
                                                          0x793A, 0x3092, 0x901F, 0x304F, 0x63CF};
@@ -48,9 +49,10 @@ uint8_t read_storage(void *context, uint32_t offset, uint8_t *buffer, uint8_t le
   return 1;
 }
 
-/* The images, opened before the scenes that draw from them. */
+/* The images, opened before the scenes that draw from them, and a cache for the 12-dot one. */
 static fontrel_image image_12;
 static fontrel_image image_16;
+static fontrel_image_cache cache_12;
 
 #define LENGTH(text) ((uint16_t)(sizeof(text) - 1))
 
@@ -94,6 +96,12 @@ void image_draw(uint8_t scene, uint8_t *buffer) {
       if (fontrel_image_find(&image_12, bench_codes[i], &glyph))
         x = (int16_t)(x + fontrel_draw_glyph(&panel, x, 0, &glyph, FONTREL_SET));
     }
+    break;
+  case IMAGE_KANA:
+  case IMAGE_KANA_CACHED:
+    fontrel_image_use_cache(&image_12, scene == IMAGE_KANA_CACHED ? &cache_12 : 0);
+    fontrel_image_draw_utf8(&panel, &image_12, 0, 8, kana_text, LENGTH(kana_text), FONTREL_SET);
+    fontrel_image_use_cache(&image_12, 0);
     break;
   case IMAGE_SJIS_12:
     fontrel_image_draw_sjis(&panel, &image_12, 3, 45, sjis_text, sizeof sjis_text, FONTREL_SET);

@@ -25,6 +25,8 @@ enum {
   IMAGE_BENCH_Y3,   /* the same at y 3 */
   IMAGE_GLYPHS_Y0,  /* the same found by Unicode value and drawn by glyph calls */
   IMAGE_SJIS_12,    /* Shift_JIS text through the image's Shift_JIS table, clipped at the bottom */
+  IMAGE_KANA,       /* ten kana of one block of 128 codes in text, at a page-aligned y */
+  IMAGE_KANA_CACHED, /* the same with a cache of the block's record */
   IMAGE_COUNT
 };
 

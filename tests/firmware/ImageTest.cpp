@@ -134,6 +134,34 @@ TEST(Image, ShiftJisTextThroughTheImagesTable) {
   }
 }
 
+// With a cache, a glyph of the block last read takes one read, its own; the picture is the same.
+TEST(Image, ACacheSavesTheIndexReadsOfTheBlockLastRead) {
+  WatchedImage storage(Shinonome12());
+  fontrel_image image;
+  ASSERT_EQ(storage.Open(&image), FONTREL_IMAGE_OPEN);
+  fontrel_image_cache cache;
+  cache.block = 77;
+  fontrel_image_use_cache(&image, &cache);
+  EXPECT_EQ(cache.block, 0u);
+  storage.Clear();
+  GuardedPanel panel(128, 64);
+  EXPECT_EQ(DrawImage(panel, image, 3, 5, kText), 39);
+  EXPECT_EQ(panel.Bytes(), ExpectedText().Bytes()) << PanelPicture(panel.Bytes(), 128, 64);
+  // A, 亜 and ｱ each in a block of its own; あ and 漢 too; the snowman's block found to lack it.
+  EXPECT_EQ(storage.Reads().size(), 5u * 3 + 2);
+  storage.Clear();
+  const std::string kana = "あいうえお";
+  GuardedPanel kanaPanel(128, 64);
+  DrawImage(kanaPanel, image, 0, 0, kana);
+  EXPECT_EQ(storage.Reads(), (std::vector<int>{2, 30, 24, 24, 24, 24, 24}));
+  // Opened again, the image has no cache until given one.
+  ASSERT_EQ(storage.Open(&image), FONTREL_IMAGE_OPEN);
+  storage.Clear();
+  DrawImage(kanaPanel, image, 0, 0, kana);
+  EXPECT_EQ(storage.Reads().size(), 5u * 3);
+  EXPECT_EQ(storage.StrayReads(), 0);
+}
+
 TEST(Image, RunsOfTextAreThePixelsTheTextDraws) {
   fontrel_image image;
   ASSERT_EQ(fontrel_image_open_memory(&image, Shinonome12().data(),
@@ -296,7 +324,10 @@ TEST(Image, DamagedIndexAndGlyphsAreReadOnlyWithinTheImage) {
     WatchedImage storage(bytes);
     fontrel_image image;
     ASSERT_EQ(storage.Open(&image), FONTREL_IMAGE_OPEN) << c.name;
+    // Without a cache, then with one, whose record is as damaged.
+    fontrel_image_cache cache;
     for (const auto &[x, y] : {std::pair<int, int>{3, 5}, {-7, 58}, {120, -6}}) {
+      fontrel_image_use_cache(&image, y < 0 ? &cache : nullptr);
       storage.Clear();
       GuardedPanel panel(128, 64);
       DrawImage(panel, image, x, y, text);
