@@ -256,8 +256,8 @@ uint8_t fontrel_image_open_memory(fontrel_image *image, const uint8_t *bytes, ui
 /* Gives an opened image the cache, emptied (0 for none). */
 void fontrel_image_use_cache(fontrel_image *image, fontrel_image_cache *cache);
 /* Finds the glyph of a Unicode value, reading it into the glyph's buffer: three reads, the top
-   table's entry, the block record and the glyph (one, with a cache holding its block's record). 0 when the image lacks it, or a read fails or
-   finds the image damaged. */
+   table's entry, the block record and the glyph (one, with a cache holding its block's record).
+   0 when the image lacks it, or a read fails or finds the image damaged. */
 uint8_t fontrel_image_find(const fontrel_image *image, uint16_t code, fontrel_glyph *glyph);
 /* Finds a glyph by Shift_JIS code: single-byte codes as their Unicode values (20-7E, and A1-DF as
    the half-width katakana U+FF61-U+FF9F), double-byte codes in the image's Shift_JIS table
