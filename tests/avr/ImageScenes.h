@@ -16,16 +16,16 @@ extern "C" {
 #define IMAGE_ROOM 0x80000ul
 
 enum {
-  IMAGE_EMPTY,      /* nothing between the markers: their own cost */
-  IMAGE_TEXT_12,    /* 12-dot text, half and full width, lines, the box for the snowman */
-  IMAGE_TEXT_16,    /* the same at 16 dots */
-  IMAGE_CLIPPED_12, /* darkened on a lit panel, clipped at all four edges; a block of mixed
-                       widths (Ａ and ｱ) */
-  IMAGE_BENCH_Y0,   /* ten full-width 12-dot glyphs in text, at a page-aligned y */
-  IMAGE_BENCH_Y3,   /* the same at y 3 */
-  IMAGE_GLYPHS_Y0,  /* the same found by Unicode value and drawn by glyph calls */
-  IMAGE_SJIS_12,    /* Shift_JIS text through the image's Shift_JIS table, clipped at the bottom */
-  IMAGE_KANA,       /* ten kana of one block of 128 codes in text, at a page-aligned y */
+  IMAGE_EMPTY,       /* nothing between the markers: their own cost */
+  IMAGE_TEXT_12,     /* 12-dot text, half and full width, lines, the box for the snowman */
+  IMAGE_TEXT_16,     /* the same at 16 dots */
+  IMAGE_CLIPPED_12,  /* darkened on a lit panel, clipped at all four edges; a block of mixed
+                        widths (Ａ and ｱ) */
+  IMAGE_BENCH_Y0,    /* ten full-width 12-dot glyphs in text, at a page-aligned y */
+  IMAGE_BENCH_Y3,    /* the same at y 3 */
+  IMAGE_GLYPHS_Y0,   /* the same found by Unicode value and drawn by glyph calls */
+  IMAGE_SJIS_12,     /* Shift_JIS text through the image's Shift_JIS table, clipped at the bottom */
+  IMAGE_KANA,        /* ten kana of one block of 128 codes in text, at a page-aligned y */
   IMAGE_KANA_CACHED, /* the same with a cache of the block's record */
   IMAGE_COUNT
 };
