@@ -1,11 +1,14 @@
 // The library's figures on the simulated 16 MHz ATmega328P: cycles per full-width glyph from a
 // subset (text and glyph calls, lit and darkened, at each offset within a byte, in pages and in
 // rows; runs to a callback that does nothing) and from the classic binary through the read
-// callback; the stack a call takes; its flash (avr-size) and static RAM.
+// callback, and from a storage image through the read callback; the stack a call takes; its flash
+// (avr-size) and static RAM.
+#include "avr/harness/ImageStorage.h"
 #include "avr/harness/SimulatedChip.h"
 
 extern "C" {
 #include "BenchScenes.h"
+#include "avr/ImageScenes.h"
 #include "avr/Scenes.h"
 }
 
@@ -98,6 +101,45 @@ void PrintLayout(const char *layout, const char *offsets) {
   std::printf("\n");
 }
 
+// The image scenes' figures: 12-dot glyphs from a storage image through the read callback, its
+// own cycles (the transfer) taken off; reads and bytes a glyph; the stack of a text call.
+void PrintImages(const char *layout) {
+  const SimulatedChip::Storage storage = {ImageScenesStorage(layout), "read_storage"};
+  const SimulatedChip chip(std::string(FONTREL_AVR_SCENES_DIR) + "/" +
+                               (std::string(layout) == "pages" ? "images" : "images-rows") + ".elf",
+                           SimulatedChip::kAtmega328p,
+                           {"fontrel_image_draw_utf8", "fontrel_image_find"}, &storage);
+  if (!chip.Error().empty()) {
+    std::fprintf(stderr, "AvrBench: %s\n", chip.Error().c_str());
+    std::exit(1);
+  }
+  const double base = static_cast<double>(chip.SceneAt(IMAGE_EMPTY).cycles);
+  std::printf("%s, storage image through the read callback: cycles per 12x12 glyph without the "
+              "callback's own, reads, bytes read\n",
+              layout);
+  const struct {
+    uint8_t scene;
+    const char *what;
+  } scenes[] = {{IMAGE_BENCH_Y0, "UTF-8 text, y = 0"},
+                {IMAGE_BENCH_Y3, "UTF-8 text, y = 3"},
+                {IMAGE_GLYPHS_Y0, "glyph calls, y = 0"},
+                {IMAGE_KANA, "kana text, one block, y = 8"},
+                {IMAGE_KANA_CACHED, "the same with a cache"}};
+  for (const auto &measured : scenes) {
+    const SimulatedChip::Scene &scene = chip.SceneAt(measured.scene);
+    const double glyphs = SCENE_BENCH_GLYPHS;
+    std::printf("  %-30s %6.0f %6.1f %6.1f  (callback %.0f)\n", measured.what,
+                (static_cast<double>(scene.cycles - scene.readerCycles) - base) / glyphs,
+                scene.storageReads / glyphs, scene.storageBytes / glyphs,
+                static_cast<double>(scene.readerCycles) / glyphs);
+  }
+  std::printf("  stack, callback included: a text call %d bytes at 12 dots, %d at 16; "
+              "fontrel_image_find %d\n\n",
+              chip.SceneAt(IMAGE_TEXT_12).callStackBytes,
+              chip.SceneAt(IMAGE_TEXT_16).callStackBytes,
+              chip.SceneAt(IMAGE_GLYPHS_Y0).callStackBytes);
+}
+
 int main() {
   const SimulatedChip chip(FONTREL_AVR_SCENES_ELF);
   if (!chip.Error().empty()) {
@@ -112,6 +154,8 @@ int main() {
   std::printf("Simulated ATmega328P at 16 MHz, library built with avr-gcc -Os\n\n");
   PrintLayout("pages", "y");
   PrintLayout("rows", "x");
+  PrintImages("pages");
+  PrintImages("rows");
   std::printf("cycles per 12x12 glyph                                 y = 0     y = 3\n");
   std::printf("  subset, UTF-8 text (decode, lookup, draw)           %6.0f    %6.0f\n",
               perGlyph(SCENE_BENCH_SUBSET_Y0), perGlyph(SCENE_BENCH_SUBSET_Y3));
@@ -135,8 +179,10 @@ int main() {
               LinkedBytes(FONTREL_AVR_BENCH_DIR "/subset-only-pages.elf", functions, "Tt"));
   std::printf("  linked into a program drawing subset text, rows     %6ld\n",
               LinkedBytes(FONTREL_AVR_BENCH_DIR "/subset-only-rows.elf", functions, "Tt"));
-  std::printf("  linked into the test program (subset and classic)   %6ld\n\n",
+  std::printf("  linked into the test program (subset and classic)   %6ld\n",
               LinkedBytes(FONTREL_AVR_SCENES_ELF, functions, "Tt"));
+  std::printf("  linked into the storage image scenes, pages         %6ld\n\n",
+              LinkedBytes(FONTREL_AVR_SCENES_DIR "/images.elf", functions, "Tt"));
   std::printf("static RAM, bytes (data + bss, constants with the data)\n");
   std::printf("  linked into a program drawing subset text, pages    %6ld\n",
               LinkedBytes(FONTREL_AVR_BENCH_DIR "/subset-only-pages.elf", inRam, "DdBb"));

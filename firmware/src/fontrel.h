@@ -9,9 +9,10 @@
      (width + 7) / 8 bytes, bit 7 the leftmost pixel, the last byte's unused bits left alone;
    - FONTREL_ROWS_LSB, the same with bit 0 the leftmost pixel (XBM).
 
-   Glyphs come from a subset font in program memory (written by `fontrel-cli subset`) or from
-   Fontrel's classic outputs: the half-width FONTS header in program memory, and the Unicode
-   table and glyph binary through a read callback. Nothing is allocated; nothing is kept between
+   Glyphs come from a subset font in program memory (written by `fontrel-cli subset`), from a
+   storage image (`fontrel-cli image`) through a read callback, or from Fontrel's classic outputs:
+   the half-width FONTS header in program memory, and the Unicode table and glyph binary through a
+   read callback. Nothing is allocated; nothing is kept between
    calls. */
 #ifndef FONTREL_H
 #define FONTREL_H
@@ -211,6 +212,67 @@ int16_t fontrel_classic_draw_sjis_P(const fontrel_panel *panel, const fontrel_cl
                                     int16_t x, int16_t y, const char *text, uint16_t length,
                                     uint8_t mode);
 
+/* A cache the caller may give an image (fontrel_image_use_cache), kept between calls: the block
+   record last read, which the next glyph of the same 128 codes (kana, a run of kanji, ASCII)
+   finds without reading the top table or the record again: one read, the glyph's. */
+typedef struct {
+  uint16_t block; /* 1 + the number of the block of codes whose record is held; 0 for none */
+  uint8_t record[FONTREL_IMAGE_RECORD_BYTES];
+} fontrel_image_cache;
+
+/* A storage image (`fontrel-cli image`, its bytes in fontrel_formats.h) in external storage: its
+   `length` bytes at `at`, read through `read`. Filled by fontrel_image_open from the image's
+   header; the caller keeps it, and the cache if it gives one; nothing else is kept. */
+typedef struct {
+  fontrel_read_fn read;
+  void *context;
+  uint32_t at;
+  uint32_t length;
+  uint32_t top_at;
+  uint32_t records_at;
+  uint32_t shift_jis_at;
+  fontrel_image_cache *cache;
+  uint16_t blocks;
+  uint8_t height;
+} fontrel_image;
+
+/* What fontrel_image_open says of an image. */
+enum {
+  FONTREL_IMAGE_OPEN = 0,
+  FONTREL_IMAGE_UNREADABLE = 1,   /* the read failed */
+  FONTREL_IMAGE_NO_IMAGE = 2,     /* no image, or one of another version */
+  FONTREL_IMAGE_OTHER_LAYOUT = 3, /* its glyphs are not in the library's FONTREL_LAYOUT */
+  FONTREL_IMAGE_DAMAGED = 4       /* a height, count or offset the image cannot hold */
+};
+
+/* Reads and checks the header of the image at `at` in storage of which `length` bytes from `at`
+   belong to it; FONTREL_IMAGE_OPEN when the image can be drawn from. A glyph whose index or bytes
+   lie past the image's end is then drawn as the missing-character box: nothing outside the image
+   is read. */
+uint8_t fontrel_image_open(fontrel_image *image, fontrel_read_fn read, void *context, uint32_t at,
+                           uint32_t length);
+/* The same for an image mapped into the address space (ESP32 partitions, RP2040 XIP flash). */
+uint8_t fontrel_image_open_memory(fontrel_image *image, const uint8_t *bytes, uint32_t length);
+/* Gives an opened image the cache, emptied (0 for none). */
+void fontrel_image_use_cache(fontrel_image *image, fontrel_image_cache *cache);
+/* Finds the glyph of a Unicode value, reading it into the glyph's buffer: three reads, the top
+   table's entry, the block record and the glyph (one, with a cache holding its block's record).
+   0 when the image lacks it, or a read fails or finds the image damaged. */
+uint8_t fontrel_image_find(const fontrel_image *image, uint16_t code, fontrel_glyph *glyph);
+/* Finds a glyph by Shift_JIS code: single-byte codes as their Unicode values (20-7E, and A1-DF as
+   the half-width katakana U+FF61-U+FF9F), double-byte codes in the image's Shift_JIS table
+   (`fontrel-cli image --shift-jis`): two reads, its entry and the glyph. */
+uint8_t fontrel_image_find_sjis(const fontrel_image *image, uint16_t code, fontrel_glyph *glyph);
+int16_t fontrel_image_draw_utf8(const fontrel_panel *panel, const fontrel_image *image, int16_t x,
+                                int16_t y, const char *text, uint16_t length, uint8_t mode);
+int16_t fontrel_image_draw_sjis(const fontrel_panel *panel, const fontrel_image *image, int16_t x,
+                                int16_t y, const char *text, uint16_t length, uint8_t mode);
+/* The same with the text in program memory. */
+int16_t fontrel_image_draw_utf8_P(const fontrel_panel *panel, const fontrel_image *image, int16_t x,
+                                  int16_t y, const char *text, uint16_t length, uint8_t mode);
+int16_t fontrel_image_draw_sjis_P(const fontrel_panel *panel, const fontrel_image *image, int16_t x,
+                                  int16_t y, const char *text, uint16_t length, uint8_t mode);
+
 /* Pixel runs, for drawing through a graphics library's own line calls: each horizontal run of a
    glyph's ink within the rectangle `left` <= x < `right`, `top` <= y < `bottom` is handed to
    `run` as its leftmost pixel and its length, row by row from the top, left to right. The glyphs
@@ -235,6 +297,8 @@ int16_t fontrel_classic_runs_utf8(const fontrel_runs *runs, const fontrel_classi
                                   int16_t y, const char *text, uint16_t length);
 int16_t fontrel_classic_runs_sjis(const fontrel_runs *runs, const fontrel_classic *font, int16_t x,
                                   int16_t y, const char *text, uint16_t length);
+int16_t fontrel_image_runs_utf8(const fontrel_runs *runs, const fontrel_image *image, int16_t x,
+                                int16_t y, const char *text, uint16_t length);
 /* The subset's runs of text in program memory. */
 int16_t fontrel_subset_runs_utf8_P(const fontrel_runs *runs, const fontrel_subset *font, int16_t x,
                                    int16_t y, const char *text, uint16_t length);

@@ -80,6 +80,14 @@ static uint8_t find_classic_sjis(const void *font, uint16_t code, fontrel_glyph 
   return fontrel_classic_find_sjis((const fontrel_classic *)font, code, glyph);
 }
 
+static uint8_t find_in_image(const void *font, uint16_t code, fontrel_glyph *glyph) {
+  return fontrel_image_find((const fontrel_image *)font, code, glyph);
+}
+
+static uint8_t find_in_image_sjis(const void *font, uint16_t code, fontrel_glyph *glyph) {
+  return fontrel_image_find_sjis((const fontrel_image *)font, code, glyph);
+}
+
 static uint8_t put_as_runs(const fontrel_panel *runs, int16_t x, int16_t y,
                            const fontrel_glyph *glyph, uint8_t mode) {
   (void)mode;
@@ -153,4 +161,34 @@ int16_t fontrel_classic_runs_sjis(const fontrel_runs *runs, const fontrel_classi
                                   int16_t y, const char *text, uint16_t length) {
   static const text_kind kind = {fontrel_sjis_next, find_classic_sjis, put_as_runs};
   return draw_text(RUNS_TARGET(runs), font, x, y, text, length, 0, &kind, FONTREL_CLASSIC_HEIGHT);
+}
+
+int16_t fontrel_image_draw_utf8(const fontrel_panel *panel, const fontrel_image *image, int16_t x,
+                                int16_t y, const char *text, uint16_t length, uint8_t mode) {
+  static const text_kind kind = {fontrel_utf8_next, find_in_image, fontrel_draw_glyph};
+  return draw_text(panel, image, x, y, text, length, mode, &kind, image->height);
+}
+
+int16_t fontrel_image_draw_utf8_P(const fontrel_panel *panel, const fontrel_image *image, int16_t x,
+                                  int16_t y, const char *text, uint16_t length, uint8_t mode) {
+  static const text_kind kind = {fontrel_utf8_next_P, find_in_image, fontrel_draw_glyph};
+  return draw_text(panel, image, x, y, text, length, mode, &kind, image->height);
+}
+
+int16_t fontrel_image_draw_sjis(const fontrel_panel *panel, const fontrel_image *image, int16_t x,
+                                int16_t y, const char *text, uint16_t length, uint8_t mode) {
+  static const text_kind kind = {fontrel_sjis_next, find_in_image_sjis, fontrel_draw_glyph};
+  return draw_text(panel, image, x, y, text, length, mode, &kind, image->height);
+}
+
+int16_t fontrel_image_draw_sjis_P(const fontrel_panel *panel, const fontrel_image *image, int16_t x,
+                                  int16_t y, const char *text, uint16_t length, uint8_t mode) {
+  static const text_kind kind = {fontrel_sjis_next_P, find_in_image_sjis, fontrel_draw_glyph};
+  return draw_text(panel, image, x, y, text, length, mode, &kind, image->height);
+}
+
+int16_t fontrel_image_runs_utf8(const fontrel_runs *runs, const fontrel_image *image, int16_t x,
+                                int16_t y, const char *text, uint16_t length) {
+  static const text_kind kind = {fontrel_utf8_next, find_in_image, put_as_runs};
+  return draw_text(RUNS_TARGET(runs), image, x, y, text, length, 0, &kind, image->height);
 }

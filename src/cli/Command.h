@@ -28,6 +28,7 @@ extern const Command kInfoCommand;
 extern const Command kSheetCommand;
 extern const Command kSubsetCommand;
 extern const Command kRenderCommand;
+extern const Command kImageCommand;
 
 // Every command, in the order the help lists them.
 const std::vector<const Command *> &AllCommands();

@@ -2,8 +2,8 @@
 
 const std::vector<const Command *> &AllCommands() {
   static const std::vector<const Command *> commands = {
-      &kHeaderCommand, &kBinaryCommand, &kTableCommand,  &kPreviewCommand,
-      &kInfoCommand,   &kSheetCommand,  &kSubsetCommand, &kRenderCommand,
+      &kHeaderCommand, &kBinaryCommand, &kTableCommand,  &kPreviewCommand, &kInfoCommand,
+      &kSheetCommand,  &kSubsetCommand, &kRenderCommand, &kImageCommand,
   };
   return commands;
 }

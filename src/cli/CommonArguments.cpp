@@ -50,14 +50,18 @@ void AddCodesOption(CLI::App &command, CodeReading &codes) {
           "", "code reading"));
 }
 
-void AddFontOptions(CLI::App &command, std::vector<std::string> &fonts, CodeReading &codes) {
-  command
-      .add_option("--font", fonts,
-                  "a BDF font of the glyphs, given once for each font; a character comes from the "
-                  "first that has it; - reads standard input")
-      ->type_name("FONT.bdf")
-      ->required();
+CLI::Option *AddFontOptions(CLI::App &command, std::vector<std::string> &fonts,
+                            CodeReading &codes) {
+  CLI::Option *const option =
+      command
+          .add_option(
+              "--font", fonts,
+              "a BDF font of the glyphs, given once for each font; a character comes from the "
+              "first that has it; - reads standard input")
+          ->type_name("FONT.bdf")
+          ->required();
   AddCodesOption(command, codes);
+  return option;
 }
 
 void AddScaleOption(CLI::App &command, int &scale, const std::string &what) {

@@ -12,8 +12,8 @@
 
 void AddFontOperand(CLI::App &command, std::string &font);
 
-// --font, given once or more, and --codes: the fonts of subset and render.
-void AddFontOptions(CLI::App &command, std::vector<std::string> &fonts, CodeReading &codes);
+// --font, given once or more, and --codes: the fonts of subset, render and image. Returns --font.
+CLI::Option *AddFontOptions(CLI::App &command, std::vector<std::string> &fonts, CodeReading &codes);
 
 // name: as the usage line shows it ("OUT.h"); what: the file it is ("the header").
 void AddOutputOperand(CLI::App &command, std::string &output, const char *name, const char *what);

@@ -2,6 +2,8 @@
 
 #include "cli/ErrorReport.h"
 #include "cli/FontInput.h"
+#include "cli/OutputWriting.h"
+#include "codes/JisX0208Mapping.h"
 #include "subset/Utf8Of.h"
 
 #include <cstdio>
@@ -30,6 +32,47 @@ bool LoadGlyphFonts(const std::vector<std::string> &paths, CodeReading codes,
     height = fontHeight;
   }
   return true;
+}
+
+bool ReadFontsAndTexts(const std::string &output, const std::vector<std::string> &fontPaths,
+                       CodeReading codes, const std::vector<std::string> &texts,
+                       std::vector<GlyphSet> &fonts, CharacterPlaces &places) {
+  std::vector<std::string> inputs = texts;
+  inputs.insert(inputs.end(), fontPaths.begin(), fontPaths.end());
+  if (!OutputIsNoInput(output, inputs) || !LoadGlyphFonts(fontPaths, codes, fonts)) {
+    return false;
+  }
+  for (const std::string &path : texts) {
+    InputBytes text;
+    if (!ReadInput(path, kTextInputLimit, text)) {
+      return false;
+    }
+    const TextReading reading = CollectCharacters(text.Bytes(), IsSourceName(path), path, places);
+    for (const std::string &note : reading.notes) {
+      ReportWarning(path, note);
+    }
+    if (!reading.problem.empty()) {
+      ReportError(path, reading.problem);
+      return false;
+    }
+  }
+  return true;
+}
+
+std::vector<uint32_t> CharactersOf(const CharacterPlaces &places) {
+  std::vector<uint32_t> characters;
+  for (const auto &place : places) {
+    characters.push_back(place.first);
+  }
+  return characters;
+}
+
+SubsetFont GlyphsOfCharacters(const std::vector<GlyphSet> &fonts,
+                              const std::vector<uint32_t> &characters, PanelLayout layout,
+                              std::vector<uint32_t> &missing) {
+  UnicodeTable table;
+  FillBuiltinUnicodeTable(table);
+  return MakeSubsetFont(GlyphSource(fonts, table), characters, layout, missing);
 }
 
 std::string CharacterName(uint32_t code) {

@@ -2,6 +2,7 @@
 
 #include "font/BdfGlyphReader.h"
 #include "font/GlyphSet.h"
+#include "subset/SubsetFont.h"
 #include "subset/TextCharacters.h"
 
 #include <cstdint>
@@ -13,6 +14,22 @@
 // be used.
 bool LoadGlyphFonts(const std::vector<std::string> &paths, CodeReading codes,
                     std::vector<GlyphSet> &fonts);
+
+// The fonts and the characters of the text files of `subset` and `image`, once the output is found
+// to be none of them: each text read for its characters (sources for their literals' only), with
+// notes and problems reported; false when an input cannot be used.
+bool ReadFontsAndTexts(const std::string &output, const std::vector<std::string> &fontPaths,
+                       CodeReading codes, const std::vector<std::string> &texts,
+                       std::vector<GlyphSet> &fonts, CharacterPlaces &places);
+
+// The characters of places, ascending.
+std::vector<uint32_t> CharactersOf(const CharacterPlaces &places);
+
+// The glyphs the fonts have for the characters (ascending), through the built-in mapping, in the
+// layout; the characters they lack go to missing.
+SubsetFont GlyphsOfCharacters(const std::vector<GlyphSet> &fonts,
+                              const std::vector<uint32_t> &characters, PanelLayout layout,
+                              std::vector<uint32_t> &missing);
 
 // "U+4E9C 亜": a character as messages name it.
 std::string CharacterName(uint32_t code);

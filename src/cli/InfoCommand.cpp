@@ -2,6 +2,8 @@
 #include "cli/CommonArguments.h"
 #include "cli/ExitCode.h"
 #include "cli/FontInput.h"
+#include "cli/ImageInfo.h"
+#include "cli/ImageInput.h"
 #include "cli/InfoText.h"
 
 #include <cstdio>
@@ -15,7 +17,22 @@ struct InfoArguments {
   CodeReading codes = CodeReading::Automatic;
 };
 
+int RunImageInfo(const InfoArguments &arguments) {
+  SubsetFont image;
+  ImageFacts facts;
+  if (!LoadImage(arguments.font, image, facts)) {
+    return kExitFailure;
+  }
+  const std::string text = arguments.json ? FormatImageInfoJson(arguments.font, image, facts)
+                                          : FormatImageInfoText(arguments.font, image, facts);
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  return kExitSuccess;
+}
+
 int RunInfo(const InfoArguments &arguments) {
+  if (StartsAsImage(arguments.font)) {
+    return RunImageInfo(arguments);
+  }
   const auto font = std::make_unique<LoadedFont>();
   if (!LoadFont(arguments.font, arguments.codes, *font)) {
     return kExitFailure;
@@ -40,7 +57,7 @@ std::function<int()> DefineInfo(CLI::App &command) {
 
 const Command kInfoCommand = {
     "info",
-    "what the font holds and what each output keeps of it",
+    "what the font holds and what each output keeps of it, or what a storage image holds",
     "fontrel-cli info shnmk12.bdf --json",
     nullptr,
     DefineInfo,

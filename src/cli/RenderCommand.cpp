@@ -4,10 +4,12 @@
 #include "cli/ExitCode.h"
 #include "cli/FontInput.h"
 #include "cli/GlyphFonts.h"
+#include "cli/ImageInput.h"
 #include "cli/OutputWriting.h"
 #include "codes/JisX0208Mapping.h"
 #include "codes/UnicodeTable.h"
 #include "files/FileName.h"
+#include "image/ImageGlyphs.h"
 #include "sheet/PanelPng.h"
 #include "subset/TextRender.h"
 
@@ -24,6 +26,7 @@ constexpr int kDefaultScale = 4;
 struct RenderArguments {
   std::vector<std::string> fonts;
   CodeReading codes = CodeReading::Automatic;
+  std::string image;
   std::string table;
   std::string display = "128x64";
   std::string at = "0,0";
@@ -92,6 +95,20 @@ std::optional<std::pair<int, int>> ParsePosition(const std::string &text) {
   return ParsePair(text, ",", -32768, 32767);
 }
 
+// The fonts of --font, or the glyphs of --image as one font.
+bool LoadRenderFonts(const RenderArguments &arguments, std::vector<GlyphSet> &fonts) {
+  if (arguments.image.empty()) {
+    return LoadGlyphFonts(arguments.fonts, arguments.codes, fonts);
+  }
+  SubsetFont image;
+  ImageFacts facts;
+  if (!LoadImage(arguments.image, image, facts)) {
+    return false;
+  }
+  fonts.push_back(GlyphSetOfImage(image));
+  return true;
+}
+
 int RunRender(const RenderArguments &arguments) {
   RenderedPanel panel;
   std::tie(panel.width, panel.height) = *ParseDisplay(arguments.display);
@@ -99,14 +116,16 @@ int RunRender(const RenderArguments &arguments) {
   const std::string &text = arguments.text;
   const std::string &out = arguments.output;
   std::vector<std::string> inputs = arguments.fonts;
-  if (!arguments.table.empty()) {
-    inputs.push_back(arguments.table);
+  for (const std::string *input : {&arguments.table, &arguments.image}) {
+    if (!input->empty()) {
+      inputs.push_back(*input);
+    }
   }
   if (!OutputIsNoInput(out, inputs)) {
     return kExitFailure;
   }
   std::vector<GlyphSet> fonts;
-  if (!LoadGlyphFonts(arguments.fonts, arguments.codes, fonts)) {
+  if (!LoadRenderFonts(arguments, fonts)) {
     return kExitFailure;
   }
   UnicodeTable table;
@@ -163,7 +182,13 @@ std::string CheckText(const std::string &text) {
 
 std::function<int()> DefineRender(CLI::App &command) {
   auto arguments = std::make_shared<RenderArguments>();
-  AddFontOptions(command, arguments->fonts, arguments->codes);
+  CLI::Option *const fonts = AddFontOptions(command, arguments->fonts, arguments->codes);
+  fonts->required(false);
+  command
+      .add_option("--image", arguments->image,
+                  "a storage image written by `image`, drawn from in place of --font")
+      ->type_name("IMAGE.img")
+      ->excludes(fonts);
   command
       .add_option("--table", arguments->table,
                   "the Unicode mapping: the JIS X 0208 mapping text or a table written by `table` "
@@ -189,7 +214,12 @@ std::function<int()> DefineRender(CLI::App &command) {
                   "text")
       ->required()
       ->check(CLI::Validator(CheckOutput, "", "output"));
-  return [arguments] { return RunRender(*arguments); };
+  return [arguments] {
+    if (arguments->fonts.empty() && arguments->image.empty()) {
+      return UsageError("render", "give the glyphs: --font FONT.bdf or --image IMAGE.img");
+    }
+    return RunRender(*arguments);
+  };
 }
 
 } // namespace

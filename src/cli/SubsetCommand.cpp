@@ -40,40 +40,14 @@ int RunSubset(const SubsetArguments &arguments) {
   if (!IsSubsetName(name) || !LibraryNameClash(name).empty()) {
     return UsageError("subset", "'" + name + "' cannot begin C names; give one with --name NAME");
   }
-  std::vector<std::string> inputs = texts;
-  inputs.insert(inputs.end(), arguments.fonts.begin(), arguments.fonts.end());
-  if (!OutputIsNoInput(out, inputs)) {
-    return kExitFailure;
-  }
   std::vector<GlyphSet> fonts;
-  if (!LoadGlyphFonts(arguments.fonts, arguments.codes, fonts)) {
-    return kExitFailure;
-  }
   CharacterPlaces places;
-  for (const std::string &path : texts) {
-    InputBytes text;
-    if (!ReadInput(path, kTextInputLimit, text)) {
-      return kExitFailure;
-    }
-    const TextReading reading = CollectCharacters(text.Bytes(), IsSourceName(path), path, places);
-    for (const std::string &note : reading.notes) {
-      ReportWarning(path, note);
-    }
-    if (!reading.problem.empty()) {
-      ReportError(path, reading.problem);
-      return kExitFailure;
-    }
-  }
-
-  UnicodeTable table;
-  FillBuiltinUnicodeTable(table);
-  std::vector<uint32_t> characters;
-  for (const auto &place : places) {
-    characters.push_back(place.first);
+  if (!ReadFontsAndTexts(out, arguments.fonts, arguments.codes, texts, fonts, places)) {
+    return kExitFailure;
   }
   std::vector<uint32_t> missing;
   const SubsetFont font =
-      MakeSubsetFont(GlyphSource(fonts, table), characters, arguments.layout, missing);
+      GlyphsOfCharacters(fonts, CharactersOf(places), arguments.layout, missing);
   if (font.glyphs.size() > kSubsetMostGlyphs) {
     ReportError(out, "the text has " + std::to_string(font.glyphs.size()) +
                          " characters with glyphs; a subset holds " +

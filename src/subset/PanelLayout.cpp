@@ -35,6 +35,8 @@ std::string PanelLayoutNames() {
   return names;
 }
 
+const char *PanelLayoutName(PanelLayout layout) { return kLayouts[static_cast<int>(layout)].name; }
+
 const char *PanelLayoutMacro(PanelLayout layout) {
   return kLayouts[static_cast<int>(layout)].macro;
 }
@@ -78,4 +80,31 @@ std::vector<uint8_t> PagesInLayout(const std::vector<uint8_t> &pages, int width,
   }
   }
   return bytes;
+}
+
+std::vector<uint8_t> LayoutInPages(const std::vector<uint8_t> &bytes, int width, int height,
+                                   PanelLayout layout) {
+  const int stride = (width + 7) / 8;
+  const auto lit = [&](int x, int y) {
+    switch (layout) {
+    case PanelLayout::Pages:
+      return (bytes[static_cast<std::size_t>(y / 8 * width + x)] >> (y % 8) & 1) != 0;
+    case PanelLayout::PagesMsb:
+      return (bytes[static_cast<std::size_t>(y / 8 * width + x)] >> (7 - y % 8) & 1) != 0;
+    case PanelLayout::Rows:
+      return (bytes[static_cast<std::size_t>(y * stride + x / 8)] >> (7 - x % 8) & 1) != 0;
+    case PanelLayout::RowsLsb:
+      return (bytes[static_cast<std::size_t>(y * stride + x / 8)] >> (x % 8) & 1) != 0;
+    }
+    return false;
+  };
+  std::vector<uint8_t> pages(static_cast<std::size_t>(width * ((height + 7) / 8)));
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (lit(x, y)) {
+        pages[static_cast<std::size_t>(y / 8 * width + x)] |= static_cast<uint8_t>(1 << y % 8);
+      }
+    }
+  }
+  return pages;
 }

@@ -12,6 +12,8 @@ enum class PanelLayout { Pages, PagesMsb, Rows, RowsLsb };
 bool ParsePanelLayout(const std::string &name, PanelLayout &layout);
 // The names, for help and errors: "pages, pages-msb, rows, rows-lsb".
 std::string PanelLayoutNames();
+// The command-line name of the layout: pages, ...
+const char *PanelLayoutName(PanelLayout layout);
 // The library's macro for the layout: FONTREL_PAGES, ...
 const char *PanelLayoutMacro(PanelLayout layout);
 bool InRows(PanelLayout layout);
@@ -19,4 +21,8 @@ bool InRows(PanelLayout layout);
 // A picture of `width` by `height` pixels held in pages, bit 0 on top (width * ((height + 7) / 8)
 // bytes), in the layout: in pages the same number of bytes, in rows (width + 7) / 8 * height.
 std::vector<uint8_t> PagesInLayout(const std::vector<uint8_t> &pages, int width, int height,
+                                   PanelLayout layout);
+// The same picture in the layout given back in pages, bit 0 on top: the rows past `height` of the
+// last page blank.
+std::vector<uint8_t> LayoutInPages(const std::vector<uint8_t> &bytes, int width, int height,
                                    PanelLayout layout);

@@ -1,6 +1,7 @@
 /* The test program: each scene between its markers (see SimulatedChip.h). Built with
    TINY_SCENES defined, the ATtiny85's scenes on its small panel; with FAR_SCENES, the
-   ATmega2560's; with BENCH_SCENES, the benchmark's. */
+   ATmega2560's; with IMAGE_SCENES, those drawn from storage images; with BENCH_SCENES, the
+   benchmark's. */
 #include "Scenes.h"
 #ifdef TINY_SCENES
 #include "TinyScenes.h"
@@ -14,6 +15,12 @@
 #define PROGRAM_COUNT FAR_COUNT
 #define program_prepare far_prepare
 #define program_draw far_draw
+#elif defined(IMAGE_SCENES)
+#include "ImageScenes.h"
+#define PROGRAM_BYTES SCENE_BYTES
+#define PROGRAM_COUNT IMAGE_COUNT
+#define program_prepare image_prepare
+#define program_draw image_draw
 #elif defined(BENCH_SCENES)
 #include "BenchScenes.h"
 #define PROGRAM_BYTES SCENE_BYTES

@@ -1,6 +1,8 @@
 // The library on the simulated ATmega328P, built at -Os (its hand-written loops) and at -O0 (its C
 // loops), and on the ATtiny85 (no mul: its C loops), draws, byte for byte, what it draws on the
-// host; on the ATmega2560, from a subset past 64 KB of flash, what `render` draws.
+// host; on the ATmega2560, from a subset past 64 KB of flash, what `render` draws; from storage
+// images in external storage, what the host and `render` draw.
+#include "avr/harness/ImageStorage.h"
 #include "avr/harness/SimulatedChip.h"
 #include "cli/BdfText.h"
 #include "cli/CliRunner.h"
@@ -8,6 +10,7 @@
 
 extern "C" {
 #include "FarScenes.h"
+#include "ImageScenes.h"
 #include "Scenes.h"
 #include "TinyScenes.h"
 }
@@ -236,6 +239,95 @@ TEST_P(OnTheAtmega2560, ASubsetPast64KBDrawsAsRenderAndNothingOutsideIt) {
 INSTANTIATE_TEST_SUITE_P(Builds, OnTheAtmega2560,
                          testing::Values(Build{"pages", "far", "pages"},
                                          Build{"rows", "far-rows", "rows"}),
+                         [](const testing::TestParamInfo<Build> &info) { return info.param.name; });
+
+// The image scenes' program in each layout it is built in, run once with its storage.
+class FromImages : public testing::TestWithParam<Build> {
+protected:
+  const SimulatedChip &Chip() const {
+    static std::map<std::string, std::unique_ptr<SimulatedChip>> chips;
+    std::unique_ptr<SimulatedChip> &chip = chips[GetParam().program];
+    if (!chip) {
+      const SimulatedChip::Storage storage = {ImageScenesStorage(GetParam().layout),
+                                              "read_storage"};
+      chip = std::make_unique<SimulatedChip>(
+          std::string(FONTREL_AVR_SCENES_DIR) + "/" + GetParam().program + ".elf",
+          SimulatedChip::kAtmega328p, std::vector<std::string>{}, &storage);
+    }
+    return *chip;
+  }
+};
+
+// The host draws in pages, from the images in pages.
+TEST_P(FromImages, EverySceneEqualsTheHostsAndNothingIsWrittenOrReadOutside) {
+  ASSERT_EQ(Chip().Error(), "");
+  const std::vector<uint8_t> storage = ImageScenesStorage("pages");
+  image_storage = storage.data();
+  image_storage_bytes = static_cast<uint32_t>(storage.size());
+  for (uint8_t scene = 0; scene < IMAGE_COUNT; ++scene) {
+    std::vector<uint8_t> host(SCENE_BYTES);
+    image_prepare(scene, host.data());
+    const std::vector<uint8_t> before = host;
+    image_draw(scene, host.data());
+    if (scene != IMAGE_EMPTY) {
+      EXPECT_NE(host, before) << "scene " << int(scene);
+    }
+    const SimulatedChip::Scene &chip = Chip().SceneAt(scene);
+    EXPECT_EQ(chip.bytes, InLayout(host, GetParam().layout)) << "scene " << int(scene);
+    EXPECT_THAT(chip.strayWrites, testing::IsEmpty()) << "scene " << int(scene);
+    EXPECT_EQ(chip.guards, GuardPattern()) << "scene " << int(scene);
+    EXPECT_EQ(chip.strayReads, 0) << "scene " << int(scene);
+  }
+}
+
+TEST_P(FromImages, TextEqualsRenderFromTheImageAndFromTheFonts) {
+  const struct {
+    uint8_t scene;
+    const char *full;
+    const char *half;
+    int x, y;
+    const char *text;
+  } cases[] = {
+      {IMAGE_TEXT_12, "shnmk12", "shnm6x12r", IMAGE_TEXT_12_X, IMAGE_TEXT_12_Y, image_text_12},
+      {IMAGE_TEXT_16, "shnmk16", "shnm8x16r", IMAGE_TEXT_16_X, IMAGE_TEXT_16_Y, image_text_16},
+  };
+  const std::string layout = GetParam().layout;
+  const std::string folder =
+      std::string(FONTREL_AVR_MADE_DIR) + (layout == "pages" ? "" : "/" + layout);
+  for (const auto &c : cases) {
+    const std::string height = std::string(c.full).substr(5);
+    const std::vector<std::vector<std::string>> sources = {
+        {"--image", folder + "/jp" + height + ".img"},
+        {"--font", TestFontPath(std::string(c.full) + ".bdf"), "--font",
+         TestFontPath(std::string(c.half) + ".bdf")}};
+    for (const std::vector<std::string> &source : sources) {
+      TempFolder out;
+      std::vector<std::string> arguments = {"render"};
+      arguments.insert(arguments.end(), source.begin(), source.end());
+      arguments.insert(arguments.end(), {"--layout", layout,
+                                         "--at=" + std::to_string(c.x) + "," + std::to_string(c.y),
+                                         c.text, out / "panel.bin"});
+      // The snowman is in neither: reported, and drawn as the box.
+      EXPECT_EQ(RunCli(arguments, out.Path()).exitCode, 1);
+      const std::string bytes = ReadFileBytes(out / "panel.bin");
+      EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.end()), Chip().SceneAt(c.scene).bytes)
+          << "scene " << int(c.scene) << " " << source.front();
+    }
+  }
+}
+
+// Three reads a glyph: the top table's entry (2 bytes), the block record (30) and the glyph.
+TEST_P(FromImages, ThreeReadsAGlyph) {
+  for (const uint8_t scene : {IMAGE_BENCH_Y0, IMAGE_GLYPHS_Y0}) {
+    const SimulatedChip::Scene &chip = Chip().SceneAt(scene);
+    EXPECT_EQ(chip.storageReads, 3 * SCENE_BENCH_GLYPHS) << "scene " << int(scene);
+    EXPECT_EQ(chip.storageBytes, (2 + 30 + 24) * SCENE_BENCH_GLYPHS) << "scene " << int(scene);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, FromImages,
+                         testing::Values(Build{"pages", "images", "pages"},
+                                         Build{"rows", "images-rows", "rows"}),
                          [](const testing::TestParamInfo<Build> &info) { return info.param.name; });
 
 } // namespace

@@ -26,7 +26,7 @@ expect() {
   fi
 }
 
-expect "" "binary header help info preview render sheet subset table"
+expect "" "binary header help image info preview render sheet subset table"
 expect "he" "header help"
 expect "--" "--help --version"
 expect "header --" "--codes --help --name --strict"

@@ -145,4 +145,74 @@ TEST(GlyphPixels, FullWidthByUnicodeThroughTheTable) {
   }
 }
 
+// A glyph found in an image with at most three reads, the index's of at most 32 bytes each, none
+// outside the image.
+std::function<uint8_t(uint16_t, fontrel_glyph *)> FindInImage(WatchedImage &storage,
+                                                              const fontrel_image &image) {
+  return [&](uint16_t code, fontrel_glyph *glyph) {
+    storage.Clear();
+    const uint8_t found = fontrel_image_find(&image, code, glyph);
+    EXPECT_EQ(storage.Reads().size(), 3u) << std::hex << code;
+    for (std::size_t i = 0; i + 1 < storage.Reads().size(); ++i) {
+      EXPECT_LE(storage.Reads()[i], 32) << std::hex << code;
+    }
+    EXPECT_EQ(storage.StrayReads(), 0);
+    return found;
+  };
+}
+
+// efont's ENCODING is the Unicode value; the image leaves out the control characters.
+int32_t UnicodeOfEfont(const BdfGlyph &glyph) {
+  const int32_t code = glyph.encoding;
+  return code <= 0xFFFF && code >= 0x20 && (code < 0x7F || code > 0x9F) ? code : -1;
+}
+
+// The same by Shift_JIS code: two reads for a double-byte code (its table entry, the glyph).
+std::function<uint8_t(uint16_t, fontrel_glyph *)> FindShiftJisInImage(WatchedImage &storage,
+                                                                      const fontrel_image &image) {
+  return [&](uint16_t code, fontrel_glyph *glyph) {
+    storage.Clear();
+    const uint8_t found = fontrel_image_find_sjis(&image, code, glyph);
+    EXPECT_EQ(storage.Reads().size(), code < 0x100 ? 3u : 2u) << std::hex << code;
+    EXPECT_EQ(storage.StrayReads(), 0);
+    return found;
+  };
+}
+
+TEST(GlyphPixels, EveryShinonomeGlyphFromAnImage) {
+  for (const auto &[full, half] : {std::pair<std::string, std::string>{"shnmk12", "shnm6x12r"},
+                                   {"shnmk14", "shnm7x14r"},
+                                   {"shnmk16", "shnm8x16r"}}) {
+    WatchedImage storage(ImageOfFonts({"--shift-jis", "--font", TestFontPath(full + ".bdf"),
+                                       "--font", TestFontPath(half + ".bdf")}));
+    fontrel_image image;
+    ASSERT_EQ(storage.Open(&image), FONTREL_IMAGE_OPEN) << full;
+    ExpectEveryGlyph(
+        FontGlyphs(full), [](const BdfGlyph &glyph) { return UnicodeOfJis(glyph.code); },
+        FindInImage(storage, image));
+    ExpectEveryGlyph(
+        FontGlyphs(half), [](const BdfGlyph &glyph) { return UnicodeOfSingleByte(glyph.code); },
+        FindInImage(storage, image));
+    ExpectEveryGlyph(
+        FontGlyphs(full), [](const BdfGlyph &glyph) { return ShiftJisOfJis(glyph.code); },
+        FindShiftJisInImage(storage, image));
+    ExpectEveryGlyph(
+        FontGlyphs(half),
+        [](const BdfGlyph &glyph) { return UnicodeOfSingleByte(glyph.code) < 0 ? -1 : glyph.code; },
+        FindShiftJisInImage(storage, image));
+  }
+}
+
+// efont's every glyph up to U+FFFF: Chinese, Korean and the rest, half- and full-width mixed in
+// some blocks of codes.
+TEST(GlyphPixels, EveryEfontGlyphFromAnImage) {
+  for (const char *font : {"b16", "b24"}) {
+    WatchedImage storage(
+        ImageOfFonts({"--codes", "encoding", "--font", TestFontPath(std::string(font) + ".bdf")}));
+    fontrel_image image;
+    ASSERT_EQ(storage.Open(&image), FONTREL_IMAGE_OPEN) << font;
+    ExpectEveryGlyph(FontGlyphs(font), UnicodeOfEfont, FindInImage(storage, image));
+  }
+}
+
 } // namespace

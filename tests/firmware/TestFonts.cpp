@@ -8,6 +8,8 @@
 #include <cctype>
 #include <map>
 #include <memory>
+#include <regex>
+#include <sstream>
 #include <stdexcept>
 
 const std::vector<BdfGlyph> &FontGlyphs(const std::string &name) {
@@ -17,6 +19,15 @@ const std::vector<BdfGlyph> &FontGlyphs(const std::string &name) {
     found = fonts.emplace(name, ParseBdfGlyphs(ReadFileBytes(TestFontPath(name + ".bdf")))).first;
   }
   return found->second;
+}
+
+const BdfGlyph &GlyphOf(const std::string &font, int32_t code) {
+  for (const BdfGlyph &glyph : FontGlyphs(font)) {
+    if (glyph.code == code) {
+      return glyph;
+    }
+  }
+  throw std::runtime_error("no glyph");
 }
 
 TestSubset::TestSubset(const std::vector<const BdfGlyph *> &glyphs,
@@ -170,4 +181,61 @@ uint16_t ShiftJisOfJis(int32_t jis) {
     trail = cell + 0x9F;
   }
   return static_cast<uint16_t>(lead << 8 | trail);
+}
+
+int32_t UnicodeOfJis(int32_t jis) {
+  static std::map<uint16_t, int32_t> bySjis;
+  if (bySjis.empty()) {
+    // Lines such as "<U3000>     /x81/x40     IDEOGRAPHIC SPACE".
+    const std::regex entry("^<U([0-9A-F]{4})> +/x([0-9a-f]{2})/x([0-9a-f]{2}) ");
+    std::istringstream lines(ReadFileBytes(FONTREL_SHIFT_JIS_CHARMAP));
+    std::string line;
+    std::smatch match;
+    while (std::getline(lines, line)) {
+      if (std::regex_search(line, match, entry)) {
+        bySjis[static_cast<uint16_t>(std::stoi(match[2], nullptr, 16) << 8 |
+                                     std::stoi(match[3], nullptr, 16))] =
+            std::stoi(match[1], nullptr, 16);
+      }
+    }
+  }
+  const auto found = bySjis.find(ShiftJisOfJis(jis));
+  return found == bySjis.end() ? -1 : found->second;
+}
+
+int32_t UnicodeOfSingleByte(int32_t code) {
+  if (code >= 0x20 && code <= 0x7E) {
+    return code;
+  }
+  return code >= 0xA1 && code <= 0xDF ? code - 0xA1 + 0xFF61 : -1;
+}
+
+std::vector<uint8_t> ImageOfFonts(const std::vector<std::string> &fontArguments) {
+  static const char *const kLayoutNames[] = {"pages", "pages-msb", "rows", "rows-lsb"};
+  TempFolder folder;
+  std::vector<std::string> arguments = {"image", "--layout", kLayoutNames[FONTREL_LAYOUT]};
+  arguments.insert(arguments.end(), fontArguments.begin(), fontArguments.end());
+  arguments.push_back(folder / "font.img");
+  const CliResult made = RunCli(arguments, folder.Path());
+  if (made.exitCode != 0) {
+    throw std::runtime_error("fontrel-cli image failed: " + made.err);
+  }
+  return Bytes(ReadFileBytes(folder / "font.img"));
+}
+
+uint8_t WatchedImage::Open(fontrel_image *image, int64_t length) {
+  return fontrel_image_open(image, Read, this, kAt,
+                            static_cast<uint32_t>(length < 0 ? bytes_.size() : length));
+}
+
+uint8_t WatchedImage::Read(void *context, uint32_t offset, uint8_t *buffer, uint8_t length) {
+  WatchedImage &storage = *static_cast<WatchedImage *>(context);
+  storage.reads_.push_back(length);
+  if (offset < kAt || offset - kAt > storage.bytes_.size() ||
+      storage.bytes_.size() - (offset - kAt) < length) {
+    ++storage.stray_;
+    return 0;
+  }
+  std::copy_n(storage.bytes_.begin() + (offset - kAt), length, buffer);
+  return 1;
 }

@@ -9,22 +9,14 @@
 
 namespace {
 
-const BdfGlyph &Find(const std::string &font, int32_t code) {
-  for (const BdfGlyph &glyph : FontGlyphs(font)) {
-    if (glyph.code == code) {
-      return glyph;
-    }
-  }
-  throw std::runtime_error("no glyph");
-}
-
 // A subset of a few characters by Unicode value: A, ｱ (half-width), 亜, あ, the ideographic
 // space.
 class SmallSubset {
 public:
   SmallSubset()
-      : subset_({&Find("shnm6x12r", 0x41), &Find("shnm6x12r", 0xB1), &Find("shnmk12", 0x3021),
-                 &Find("shnmk12", 0x2422), &Find("shnmk12", 0x2121)},
+      : subset_({&GlyphOf("shnm6x12r", 0x41), &GlyphOf("shnm6x12r", 0xB1),
+                 &GlyphOf("shnmk12", 0x3021), &GlyphOf("shnmk12", 0x2422),
+                 &GlyphOf("shnmk12", 0x2121)},
                 UnicodeOf, 12) {}
   const fontrel_subset &Font() const { return subset_.Font(); }
 
@@ -58,11 +50,11 @@ TEST(Text, CharactersFollowByTheirAdvanceAndNewlinesGoBackToX) {
   GuardedPanel panel(128, 64);
   const int16_t end = DrawSubset(panel, font.Font(), 3, 5, "A亜ｱ\nあ　A");
   ExpectedPanel expected(128, 64);
-  PutGlyph(expected, Find("shnm6x12r", 0x41), 3, 5);
-  PutGlyph(expected, Find("shnmk12", 0x3021), 9, 5);
-  PutGlyph(expected, Find("shnm6x12r", 0xB1), 21, 5);
-  PutGlyph(expected, Find("shnmk12", 0x2422), 3, 17);
-  PutGlyph(expected, Find("shnm6x12r", 0x41), 27, 17);
+  PutGlyph(expected, GlyphOf("shnm6x12r", 0x41), 3, 5);
+  PutGlyph(expected, GlyphOf("shnmk12", 0x3021), 9, 5);
+  PutGlyph(expected, GlyphOf("shnm6x12r", 0xB1), 21, 5);
+  PutGlyph(expected, GlyphOf("shnmk12", 0x2422), 3, 17);
+  PutGlyph(expected, GlyphOf("shnm6x12r", 0x41), 27, 17);
   EXPECT_EQ(end, 33);
   EXPECT_EQ(panel.Bytes(), expected.Bytes()) << PanelPicture(panel.Bytes(), 128, 64);
 }
@@ -74,7 +66,7 @@ TEST(Text, WhatTheSubsetLacksIsABoxAndBadBytesAreOneBoxEach) {
   const int16_t end = DrawSubset(panel, font.Font(), 0, 2, "漢A\x80\xF0\x9F\x98\x80");
   ExpectedPanel expected(128, 64);
   PutBox(expected, 12, 0, 2);
-  PutGlyph(expected, Find("shnm6x12r", 0x41), 12, 2);
+  PutGlyph(expected, GlyphOf("shnm6x12r", 0x41), 12, 2);
   PutBox(expected, 12, 18, 2);
   PutBox(expected, 12, 30, 2);
   EXPECT_EQ(end, 42);
@@ -86,7 +78,7 @@ TEST(Text, ClearModeDarkensTheInkOnALitPanel) {
   GuardedPanel panel(64, 32, 0xFF);
   DrawSubset(panel, font.Font(), -4, 23, "亜漢", FONTREL_CLEAR);
   ExpectedPanel expected(64, 32, 0xFF);
-  PutGlyph(expected, Find("shnmk12", 0x3021), -4, 23, false);
+  PutGlyph(expected, GlyphOf("shnmk12", 0x3021), -4, 23, false);
   PutBox(expected, 12, 8, 23, false);
   EXPECT_EQ(panel.Bytes(), expected.Bytes()) << PanelPicture(panel.Bytes(), 64, 32);
   EXPECT_TRUE(panel.GuardsIntact());
@@ -95,12 +87,12 @@ TEST(Text, ClearModeDarkensTheInkOnALitPanel) {
 TEST(Text, ClassicSourcesByUnicodeAndByShiftJis) {
   const fontrel_classic font = Classic().Font();
   ExpectedPanel expected(128, 64);
-  PutGlyph(expected, Find("shnm6x12r", 0x41), 1, 3);
-  PutGlyph(expected, Find("shnmk12", 0x3021), 7, 3);
+  PutGlyph(expected, GlyphOf("shnm6x12r", 0x41), 1, 3);
+  PutGlyph(expected, GlyphOf("shnmk12", 0x3021), 7, 3);
   // No table entry for 漢; the ideographic space is blank.
   PutBox(expected, 12, 31, 3);
-  PutGlyph(expected, Find("shnm6x12r", 0xB1), 43, 3);
-  PutGlyph(expected, Find("shnmk12", 0x2422), 1, 15);
+  PutGlyph(expected, GlyphOf("shnm6x12r", 0xB1), 43, 3);
+  PutGlyph(expected, GlyphOf("shnmk12", 0x2422), 1, 15);
 
   GuardedPanel unicode(128, 64);
   const std::string utf8 = "A亜　漢ｱ\nあ";

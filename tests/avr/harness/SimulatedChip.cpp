@@ -22,6 +22,9 @@ constexpr uint8_t kRunOver = 0xFF;
 // An out instruction to the marker register: one cycle each side of the work.
 constexpr uint64_t kMarkerCycles = 1;
 constexpr uint64_t kCycleLimit = 200000000;
+// The storage's registers, GPIOR1 and GPIOR2, at their data-space addresses on the ATmega328P.
+constexpr uint16_t kStorageRequest = 0x4A;
+constexpr uint16_t kStorageAnswer = 0x4B;
 
 struct Run {
   avr_t *avr = nullptr;
@@ -36,6 +39,17 @@ struct Run {
   // one (0 before it).
   std::vector<uint32_t> measured;
   int callStack = 0;
+  // The storage, the request being written to it (offset and length), the bytes still to give,
+  // and the reader: its address, and while within it, the cycle and stack pointer it began at.
+  const SimulatedChip::Storage *storage = nullptr;
+  std::vector<uint8_t> request;
+  std::size_t next = 0;
+  std::size_t end = 0;
+  bool within = false;
+  bool answered = true;
+  long reader = -1;
+  uint64_t readerStart = 0;
+  int readerStack = 0;
 };
 
 // The stack pointer, SPH:SPL at data addresses 0x5E and 0x5D.
@@ -84,9 +98,24 @@ bool WithinStackPointerChange(const avr_t *avr) {
   return (op & 0xFE0F) == 0xBE0F || (op & 0xFE0F) == 0xBE0D; // out 0x3F or out 0x3D
 }
 
+// The cycles within the storage's reader: from its first instruction until the stack pointer is
+// back above where its return address was pushed.
+void WatchReader(Run &run, int stack) {
+  if (run.readerStack == 0 && long{run.avr->pc} == run.reader) {
+    run.readerStart = run.avr->cycle;
+    run.readerStack = stack;
+  } else if (run.readerStack != 0 && stack > run.readerStack) {
+    run.current->readerCycles += run.avr->cycle - run.readerStart;
+    run.readerStack = 0;
+  }
+}
+
 // Each instruction of a scene: where it stores, and how deep the stack goes.
 void WatchStep(Run &run) {
   const int stack = StackPointer(run.avr);
+  if (run.storage) {
+    WatchReader(run, stack);
+  }
   if (!run.callStack &&
       std::find(run.measured.begin(), run.measured.end(), run.avr->pc) != run.measured.end()) {
     // The call has pushed its return address, two bytes.
@@ -128,6 +157,37 @@ void OnMarker(avr_t *avr, avr_io_addr_t, uint8_t value, void *param) {
                          buffer + run.bufferBytes + SCENE_GUARD_BYTES);
 }
 
+void OnRequest(avr_t *, avr_io_addr_t, uint8_t value, void *param) {
+  Run &run = *static_cast<Run *>(param);
+  run.request.push_back(value);
+  if (run.request.size() < 5) {
+    return;
+  }
+  const std::size_t offset = run.request[0] | run.request[1] << 8 | run.request[2] << 16 |
+                             std::size_t{run.request[3]} << 24;
+  const std::size_t length = run.request[4];
+  run.request.clear();
+  const std::size_t size = run.storage->bytes.size();
+  run.within = offset <= size && size - offset >= length;
+  run.next = run.within ? offset : size;
+  run.end = run.within ? offset + length : size;
+  run.answered = false;
+  if (run.current) {
+    ++run.current->storageReads;
+    run.current->storageBytes += static_cast<int>(length);
+    run.current->strayReads += run.within ? 0 : 1;
+  }
+}
+
+uint8_t OnAnswer(avr_t *, avr_io_addr_t, void *param) {
+  Run &run = *static_cast<Run *>(param);
+  if (!run.answered) {
+    run.answered = true;
+    return run.within ? 1 : 0;
+  }
+  return run.next < run.end ? run.storage->bytes[run.next++] : 0;
+}
+
 // What elf_read_firmware allocated.
 struct FirmwareImage {
   elf_firmware_t firmware;
@@ -155,7 +215,7 @@ void DeleteCore(avr_t *avr) {
 } // namespace
 
 SimulatedChip::SimulatedChip(const std::string &elfPath, const Part &part,
-                             const std::vector<std::string> &measured) {
+                             const std::vector<std::string> &measured, const Storage *storage) {
   FirmwareImage image;
   elf_firmware_t &firmware = image.firmware;
   if (elf_read_firmware(elfPath.c_str(), &firmware) != 0) {
@@ -170,6 +230,9 @@ SimulatedChip::SimulatedChip(const std::string &elfPath, const Part &part,
     symbols_[firmware.symbol[i]->symbol] = firmware.symbol[i]->addr;
     if (std::find(measured.begin(), measured.end(), firmware.symbol[i]->symbol) != measured.end()) {
       run.measured.push_back(firmware.symbol[i]->addr);
+    }
+    if (storage && storage->reader == firmware.symbol[i]->symbol) {
+      run.reader = firmware.symbol[i]->addr;
     }
     if (std::strcmp(firmware.symbol[i]->symbol, "page_buffer") == 0) {
       found = true;
@@ -192,6 +255,11 @@ SimulatedChip::SimulatedChip(const std::string &elfPath, const Part &part,
   avr_load_firmware(avr.get(), &firmware);
   run.avr = avr.get();
   avr_register_io_write(avr.get(), part.gpior0, OnMarker, &run);
+  if (storage) {
+    run.storage = storage;
+    avr_register_io_write(avr.get(), kStorageRequest, OnRequest, &run);
+    avr_register_io_read(avr.get(), kStorageAnswer, OnAnswer, &run);
+  }
   int state = cpu_Running;
   while (state != cpu_Done && state != cpu_Crashed && avr->cycle < kCycleLimit) {
     // One instruction a call.

@@ -27,6 +27,22 @@ public:
     // The most stack the scene's calls of the library took: the stack pointer before the first
     // call of a function the harness was given less its lowest after (0 without such a call).
     int callStackBytes = 0;
+    // The external storage's reads within the scene (see Storage), the bytes they asked for, the
+    // reads that were not wholly within the storage, and the cycles spent in the reader.
+    int storageReads = 0;
+    int storageBytes = 0;
+    int strayReads = 0;
+    uint64_t readerCycles = 0;
+  };
+
+  // External storage an ATmega328P program reads through two registers: it writes a 32-bit offset,
+  // low byte first, and a length to GPIOR1, then reads GPIOR2: 1 when those bytes lie within the
+  // storage (0 when not: a stray read), then the bytes. The program's function named `reader`
+  // does this; the cycles within it are counted apart, as a real card's or chip's transfer would
+  // take its own time.
+  struct Storage {
+    std::vector<uint8_t> bytes;
+    std::string reader;
   };
 
   // The chip a program is built for, and the size of its page buffer.
@@ -42,7 +58,8 @@ public:
   // The stack is measured from the first call, in each scene, of one of the `measured`
   // functions.
   explicit SimulatedChip(const std::string &elfPath, const Part &part = kAtmega328p,
-                         const std::vector<std::string> &measured = {});
+                         const std::vector<std::string> &measured = {},
+                         const Storage *storage = nullptr);
 
   const std::string &Error() const { return error_; }
   // The scene measured with marker n; empty when the program never marked it.
