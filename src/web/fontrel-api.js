@@ -141,8 +141,18 @@ export class Fontrel {
                          this.font(index), 'kanji.bin'], 'kanji.bin');
   }
 
-  // The storage image's call joins these once the image command is in the core: a produce() of its
-  // command line, as binary's.
+  // image: the storage image of the fonts opened, for an SD card or SPI flash: every glyph, or
+  // with texts ([{name, bytes}], read as subset reads them) only their characters, in layout;
+  // shiftJis adds the table of the library's Shift_JIS calls. missing: as subset's.
+  image(texts = [], { layout = 'pages', shiftJis = false } = {}) {
+    return this.withInputs(texts, 'text.txt', (paths) => {
+      const result = this.produce(['image', ...this.fontOptions(), '--layout', layout,
+                                   ...(shiftJis ? ['--shift-jis'] : []),
+                                   ...paths.flatMap((path) => ['--chars', path]), 'fonts.img'],
+                                  'fonts.img');
+      return { ...result, missing: missingOf(result.messages) };
+    });
+  }
 
   // table: the Unicode to Shift_JIS table, 131072 bytes, of the mapping text {name, bytes}, or
   // of the built-in mapping when none is given.

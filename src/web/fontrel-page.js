@@ -35,6 +35,7 @@ const kTexts = {
     downloadSubset: 'Subset header (.h)',
     downloadRenderBin: 'Panel memory (.bin)',
     downloadRenderPng: 'Panel picture (.png)',
+    downloadImage: 'Storage image of every glyph (.img)',
     downloadHeader: 'Classic header (.h)',
     downloadBinary: 'Classic binary (.bin)',
     chooseMapping: 'Mapping text…',
@@ -78,6 +79,7 @@ const kTexts = {
     downloadSubset: 'サブセットヘッダ (.h)',
     downloadRenderBin: 'パネルのメモリ (.bin)',
     downloadRenderPng: 'パネルの画像 (.png)',
+    downloadImage: '全グリフのストレージイメージ (.img)',
     downloadHeader: '従来のヘッダ (.h)',
     downloadBinary: '従来のバイナリ (.bin)',
     chooseMapping: '対応表テキスト…',
@@ -372,6 +374,9 @@ function wireDownloads() {
   });
   element('download-render-png').addEventListener('click', () => {
     offer(() => { const drawn = render(); return { ...drawn, bytes: drawn.png }; }, 'panel.png');
+  });
+  element('download-image').addEventListener('click', () => {
+    offer(() => page.fontrel.image([], { layout: element('layout').value }), 'fonts.img');
   });
   element('download-header').addEventListener('click', () => {
     offer(() => page.fontrel.header(fontIndex()), 'font.h');

@@ -135,6 +135,35 @@ describe('subset', () => {
   });
 });
 
+describe('image', () => {
+  const images = [
+    [['shnmk12.bdf', 'shnm6x12r.bdf'], [], 'pages', false],
+    [['shnmk16.bdf', 'shnm8x16r.bdf'], [], 'rows', true],
+    [['b12.bdf'], ['subset-sketch.ino', 'subset-sample.txt'], 'pages-msb', false],
+  ];
+  for (const [fonts, texts, layout, shiftJis] of images) {
+    test(`${fonts.join(' + ')} ${texts.length ? `for ${texts.join(', ')}` : 'whole'} in ${layout}`,
+         () => {
+           open(fonts);
+           const web = fontrel.image(texts.map(read), { layout, shiftJis });
+           const args = ['image', ...fonts.flatMap((font) => ['--font', font]), '--layout', layout,
+                         ...(shiftJis ? ['--shift-jis'] : []),
+                         ...texts.flatMap((text) => ['--chars', text])];
+           assertSameOutput(web, cliOutput(args, 'fonts.img'));
+         });
+  }
+
+  test('the characters no font has, with where each was first seen', () => {
+    open(['shnmk12.bdf', 'shnm6x12r.bdf']);
+    const web = fontrel.image([read('subset-sample.txt')]);
+    assert.deepEqual(web.missing, [
+      { code: 0x2603, where: 'subset-sample.txt:3' },
+      { code: 0x1f600, where: 'subset-sample.txt:3' },
+    ]);
+    assert.equal(web.exitCode, 1);
+  });
+});
+
 describe('render and the live panel', () => {
   const renders = [
     [['shnmk12.bdf', 'shnm6x12r.bdf'], '日本語ABC\nｶﾀｶﾅ 温度', '128x64', '2,3', 'pages'],

@@ -162,6 +162,7 @@ describe('the page', () => {
        ['subset', ...fonts, '--layout', 'rows', 'subset-sketch.ino', 'subset-sample.txt', 'text.txt']],
       ['#download-render-bin', 'panel.bin', ['render', ...fonts, '--at=3,-2', '--layout', 'rows', '--', kText]],
       ['#download-render-png', 'panel.png', ['render', ...fonts, '--at=3,-2', '--', kText]],
+      ['#download-image', 'fonts.img', ['image', ...fonts, '--layout', 'rows']],
       ['#download-binary', 'kanji.bin', ['binary', 'shnmk12.bdf']],
       ['#download-table', 'JIS0208.TXT.bin', ['table', '--builtin']],
     ];
