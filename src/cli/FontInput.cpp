@@ -50,9 +50,11 @@ bool ReadInput(const std::string &path, std::size_t limit, InputBytes &input) {
 
 bool LoadFont(const std::string &path, CodeReading codes, LoadedFont &font) {
   InputBytes input;
-  if (!ReadInput(path, kFontInputLimit, input)) {
-    return false;
-  }
+  return ReadInput(path, kFontInputLimit, input) && LoadFontFrom(path, input, codes, font);
+}
+
+bool LoadFontFrom(const std::string &path, const InputBytes &input, CodeReading codes,
+                  LoadedFont &font) {
   ReadFont(input.Bytes(), codes, font);
   return ReportReading(path, font.reading);
 }

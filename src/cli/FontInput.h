@@ -14,3 +14,6 @@ bool ReadInput(const std::string &path, std::size_t limit, InputBytes &input);
 // when it is no BDF font, the file, line and glyph of the fault, and the window's own message where
 // it has one.
 bool LoadFont(const std::string &path, CodeReading codes, LoadedFont &font);
+// The same from the input's bytes, read already.
+bool LoadFontFrom(const std::string &path, const InputBytes &input, CodeReading codes,
+                  LoadedFont &font);

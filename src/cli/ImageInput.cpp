@@ -2,24 +2,17 @@
 
 #include "cli/ErrorReport.h"
 #include "cli/FontInput.h"
-#include "files/StdioFile.h"
 #include "image/StorageImage.h"
 
-#include <cstdio>
-#include <cstring>
-
-bool StartsAsImage(const std::string &path) {
-  const StdioFile file = StdioFile::Open(path, "rb");
-  char magic[4] = {};
-  return file && std::fread(magic, 1, sizeof magic, file.Get()) == sizeof magic &&
-         std::memcmp(magic, FONTREL_IMAGE_MAGIC, sizeof magic) == 0;
-}
+bool StartsAsImage(std::string_view bytes) { return bytes.substr(0, 4) == FONTREL_IMAGE_MAGIC; }
 
 bool LoadImage(const std::string &path, SubsetFont &image, ImageFacts &facts) {
   InputBytes input;
-  if (!ReadInput(path, kFontInputLimit, input)) {
-    return false;
-  }
+  return ReadInput(path, kFontInputLimit, input) && LoadImageFrom(path, input, image, facts);
+}
+
+bool LoadImageFrom(const std::string &path, const InputBytes &input, SubsetFont &image,
+                   ImageFacts &facts) {
   facts.bytes = input.size;
   const std::vector<uint8_t> file(input.data.get(), input.data.get() + input.size);
   std::string problem;

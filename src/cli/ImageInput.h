@@ -1,11 +1,13 @@
 #pragma once
 
+#include "files/InputBytes.h"
 #include "subset/SubsetFont.h"
 
 #include <string>
+#include <string_view>
 
-// Whether the input's first bytes are a storage image's: `info` describes such a file as one.
-bool StartsAsImage(const std::string &path);
+// Whether an input's first bytes are a storage image's: `info` describes such a file as one.
+bool StartsAsImage(std::string_view bytes);
 
 // What `info` tells of an image besides its glyphs.
 struct ImageFacts {
@@ -15,3 +17,6 @@ struct ImageFacts {
 
 // Reads a storage image (`image` writes them), checked whole; reports why when it cannot be used.
 bool LoadImage(const std::string &path, SubsetFont &image, ImageFacts &facts);
+// The same from the input's bytes, read already.
+bool LoadImageFrom(const std::string &path, const InputBytes &input, SubsetFont &image,
+                   ImageFacts &facts);

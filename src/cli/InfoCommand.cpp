@@ -17,10 +17,10 @@ struct InfoArguments {
   CodeReading codes = CodeReading::Automatic;
 };
 
-int RunImageInfo(const InfoArguments &arguments) {
+int RunImageInfo(const InfoArguments &arguments, const InputBytes &input) {
   SubsetFont image;
   ImageFacts facts;
-  if (!LoadImage(arguments.font, image, facts)) {
+  if (!LoadImageFrom(arguments.font, input, image, facts)) {
     return kExitFailure;
   }
   const std::string text = arguments.json ? FormatImageInfoJson(arguments.font, image, facts)
@@ -29,12 +29,17 @@ int RunImageInfo(const InfoArguments &arguments) {
   return kExitSuccess;
 }
 
+// The input is read once, whatever it is: it may be a pipe.
 int RunInfo(const InfoArguments &arguments) {
-  if (StartsAsImage(arguments.font)) {
-    return RunImageInfo(arguments);
+  InputBytes input;
+  if (!ReadInput(arguments.font, kFontInputLimit, input)) {
+    return kExitFailure;
+  }
+  if (StartsAsImage(input.Bytes())) {
+    return RunImageInfo(arguments, input);
   }
   const auto font = std::make_unique<LoadedFont>();
-  if (!LoadFont(arguments.font, arguments.codes, *font)) {
+  if (!LoadFontFrom(arguments.font, input, arguments.codes, *font)) {
     return kExitFailure;
   }
   const FontReport report = MakeFontReport(font->glyphs, font->longGlyphs);

@@ -142,4 +142,24 @@ TEST(CliImage, DamagedImagesAreRefused) {
   }
 }
 
+// render takes its glyphs from fonts or from an image: neither, or both, is a usage error.
+TEST(CliImage, RenderTakesFontsOrAnImage) {
+  TempFolder folder;
+  const struct {
+    std::vector<std::string> arguments;
+    const char *error;
+  } cases[] = {
+      {{"render", "A", "-"},
+       "fontrel-cli: render: give the glyphs: --font FONT.bdf or --image "
+       "IMAGE.img\n"},
+      {{"render", "--image", "a.img", "--font", "b.bdf", "A", "-"},
+       "fontrel-cli: render: --font excludes --image\n"},
+  };
+  for (const auto &c : cases) {
+    const CliResult result = RunCli(c.arguments, folder.Path());
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err, std::string(c.error) + "try 'fontrel-cli render --help'\n");
+  }
+}
+
 } // namespace
