@@ -3,10 +3,10 @@
 #include "cli/ErrorReport.h"
 #include "cli/FontInput.h"
 #include "cli/OutputWriting.h"
+#include "codes/CodeText.h"
 #include "codes/JisX0208Mapping.h"
 #include "subset/Utf8Of.h"
 
-#include <cstdio>
 #include <memory>
 
 bool LoadGlyphFonts(const std::vector<std::string> &paths, CodeReading codes,
@@ -76,9 +76,7 @@ SubsetFont GlyphsOfCharacters(const std::vector<GlyphSet> &fonts,
 }
 
 std::string CharacterName(uint32_t code) {
-  char name[16];
-  std::snprintf(name, sizeof name, "U+%04X", code);
-  std::string text = name;
+  const std::string text = UnicodeCode(code);
   if (code < 0x20 || code == 0x7F) {
     return text;
   }

@@ -1,8 +1,9 @@
 #include "cli/ImageInfo.h"
 
+#include "codes/CodeText.h"
+
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
 #include <map>
 #include <set>
 
@@ -32,12 +33,6 @@ ImageFigures FiguresOf(const SubsetFont &image, const ImageFacts &facts) {
   return figures;
 }
 
-std::string Code(uint32_t code) {
-  char text[8];
-  std::snprintf(text, sizeof text, "U+%04X", code);
-  return text;
-}
-
 } // namespace
 
 std::string FormatImageInfoText(const std::string &file, const SubsetFont &image,
@@ -47,7 +42,8 @@ std::string FormatImageInfoText(const std::string &file, const SubsetFont &image
                     " dots high, layout " + PanelLayoutName(image.layout) + "\n";
   out += "  glyphs: " + std::to_string(image.glyphs.size());
   if (!image.glyphs.empty()) {
-    out += ", " + Code(image.glyphs.front().code) + " to " + Code(image.glyphs.back().code);
+    out += ", " + UnicodeCode(image.glyphs.front().code) + " to " +
+           UnicodeCode(image.glyphs.back().code);
   }
   out += "\n";
   for (const auto &[width, count] : figures.byWidth) {

@@ -9,6 +9,12 @@ std::string HexCode(int32_t code) {
   return text;
 }
 
+std::string UnicodeCode(uint32_t code) {
+  char text[16];
+  std::snprintf(text, sizeof text, "U+%04X", code);
+  return text;
+}
+
 std::vector<std::string> CodeRangeTexts(const std::vector<int32_t> &codes) {
   std::vector<std::string> ranges;
   std::size_t start = 0;

@@ -9,6 +9,9 @@
 // 32-bit two's complement.
 std::string HexCode(int32_t code);
 
+// A Unicode value as messages name it: "U+4E9C", at least four upper-case digits.
+std::string UnicodeCode(uint32_t code);
+
 // Runs of consecutive codes as "20-7e", single codes as "a1". The codes come in ascending order;
 // a repeated code joins the run it repeats.
 std::vector<std::string> CodeRangeTexts(const std::vector<int32_t> &codes);

@@ -1,10 +1,10 @@
 #include "image/StorageImage.h"
 
+#include "codes/CodeText.h"
 #include "codes/JisToSjis.h"
 #include "subset/Utf8Of.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <map>
 
@@ -30,12 +30,6 @@ std::size_t Room(int height) { return static_cast<std::size_t>(FONTREL_SQUARE_BY
 std::size_t GlyphBytes(int width, int height, PanelLayout layout) {
   return static_cast<std::size_t>(InRows(layout) ? (width + 7) / 8 * height
                                                  : width * ((height + 7) / 8));
-}
-
-std::string CodeName(uint32_t code) {
-  char name[8];
-  std::snprintf(name, sizeof name, "U+%04X", code);
-  return name;
 }
 
 // The glyphs of one block of codes, and how its slots are laid out.
@@ -76,7 +70,7 @@ std::string ImageProblem(const SubsetFont &font) {
   }
   for (const SubsetGlyph &glyph : font.glyphs) {
     if (glyph.bytes.size() > Room(font.height)) {
-      return "the glyph of " + CodeName(glyph.code) + " " + Utf8Of(glyph.code) + " is " +
+      return "the glyph of " + UnicodeCode(glyph.code) + " " + Utf8Of(glyph.code) + " is " +
              std::to_string(glyph.width) + " dots wide, wider than the font is high: the chip " +
              "reads an image's glyphs into a buffer of the font's height squared";
     }
@@ -200,7 +194,7 @@ bool ReadStorageImage(const std::vector<uint8_t> &image, SubsetFont &font,
     }
     // The writer numbers the blocks in code order; any other order is damage.
     if (entry != nextRecord++) {
-      return fail("its index is damaged: block " + CodeName(top * FONTREL_IMAGE_BLOCK_CODES) +
+      return fail("its index is damaged: block " + UnicodeCode(top * FONTREL_IMAGE_BLOCK_CODES) +
                   " has record " + std::to_string(entry));
     }
     const std::size_t record = recordsAt + (entry - 1) * FONTREL_IMAGE_RECORD_BYTES;
@@ -213,7 +207,7 @@ bool ReadStorageImage(const std::vector<uint8_t> &image, SubsetFont &font,
           image[record + FONTREL_IMAGE_RECORD_BELOW + within / FONTREL_IMAGE_GROUP_CODES] !=
               inBlock) {
         return fail("its index is damaged: the counts of block " +
-                    CodeName(top * FONTREL_IMAGE_BLOCK_CODES) + " are not its glyphs'");
+                    UnicodeCode(top * FONTREL_IMAGE_BLOCK_CODES) + " are not its glyphs'");
       }
       if (!(image[record + FONTREL_IMAGE_RECORD_PRESENT + within / 8] >> (within % 8) & 1)) {
         continue;
@@ -223,12 +217,12 @@ bool ReadStorageImage(const std::vector<uint8_t> &image, SubsetFont &font,
       glyph.code = top * FONTREL_IMAGE_BLOCK_CODES + within;
       const std::size_t skip = width == 0 ? 1 : 0;
       if (at < glyphsAt || slot < skip || at + slot > length) {
-        return fail("the glyph of " + CodeName(glyph.code) + " lies outside the image's glyphs");
+        return fail("the glyph of " + UnicodeCode(glyph.code) + " lies outside the image's glyphs");
       }
       glyph.width = static_cast<uint8_t>(width == 0 ? image[at] : width);
       const std::size_t bytes = GlyphBytes(glyph.width, font.height, font.layout);
       if (glyph.width > FONTREL_MAX_WIDTH || bytes + skip > slot || bytes > Room(font.height)) {
-        return fail("the glyph of " + CodeName(glyph.code) +
+        return fail("the glyph of " + UnicodeCode(glyph.code) +
                     " is damaged: " + std::to_string(glyph.width) + " dots wide in a slot of " +
                     std::to_string(slot) + " bytes");
       }

@@ -1,6 +1,6 @@
 // Fontrel's JavaScript API. Every output is made by fontrel-cli's own code compiled to
-// WebAssembly (createFontrelCore and kWebAssembly above), on files in the module's memory named as the user named
-// them, so that bytes and messages are the command line's. Only the live panel (draw) keeps its
+// WebAssembly (createFontrelCore and kWebAssembly above), on files in the module's memory named as
+// the user named them, so that bytes and messages are the command line's. Only the live panel (draw) keeps its
 // fonts between calls, for speed.
 
 const kCodeReadings = { automatic: 0, name: 1, encoding: 2 };
@@ -42,17 +42,8 @@ export class Fontrel {
   // Runs fontrel-cli with args (without the program's name) and gives its exit status, standard
   // output as bytes and standard error as lines.
   run(args) {
-    const argv = ['fontrel-cli', ...args];
-    const pointers = argv.map((arg) => this.string(arg));
-    const table = this.core._malloc(4 * argv.length);
-    pointers.forEach((pointer, i) => this.core.HEAPU32.set([pointer], table / 4 + i));
-    let exitCode;
-    try {
-      exitCode = this.core._fontrel_run(argv.length, table);
-    } finally {
-      pointers.forEach((pointer) => this.core._free(pointer));
-      this.core._free(table);
-    }
+    const exitCode = this.withStrings(['fontrel-cli', ...args],
+                                      (count, table) => this.core._fontrel_run(count, table));
     return { exitCode, stdout: this.fs.readFile(kStandardOutput), messages: this.messages() };
   }
 
@@ -72,12 +63,8 @@ export class Fontrel {
       this.fs.writeFile(path, bytesOf(font.bytes));
       return path;
     });
-    const pointers = this.fontPaths.map((path) => this.string(path));
-    const table = this.core._malloc(4 * Math.max(1, pointers.length));
-    pointers.forEach((pointer, i) => this.core.HEAPU32.set([pointer], table / 4 + i));
-    const read = this.core._fontrel_open_fonts(pointers.length, table, kCodeReadings[codes]);
-    pointers.forEach((pointer) => this.core._free(pointer));
-    this.core._free(table);
+    const read = this.withStrings(this.fontPaths, (count, table) =>
+      this.core._fontrel_open_fonts(count, table, kCodeReadings[codes]));
     return { ok: read === 1, messages: this.messages() };
   }
 
@@ -253,6 +240,19 @@ export class Fontrel {
 
   codesOption() {
     return this.codes === 'automatic' ? [] : ['--codes', this.codes];
+  }
+
+  // Calls call(count, table) with the strings as a C array of count C strings, freed after.
+  withStrings(strings, call) {
+    const pointers = strings.map((text) => this.string(text));
+    const table = this.core._malloc(4 * Math.max(1, pointers.length));
+    pointers.forEach((pointer, i) => this.core.HEAPU32.set([pointer], table / 4 + i));
+    try {
+      return call(pointers.length, table);
+    } finally {
+      pointers.forEach((pointer) => this.core._free(pointer));
+      this.core._free(table);
+    }
   }
 
   string(text) {
