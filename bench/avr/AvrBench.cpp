@@ -8,6 +8,7 @@
 
 extern "C" {
 #include "BenchScenes.h"
+#include "avr/BoxScenes.h"
 #include "avr/ImageScenes.h"
 #include "avr/Scenes.h"
 }
@@ -48,6 +49,22 @@ std::set<std::string> LibrarySymbols(const std::string &kinds) {
   return names;
 }
 
+// The symbols (functions and tables) one of the library's objects defines.
+std::set<std::string> ObjectSymbols(const std::string &object, const std::string &kinds) {
+  std::set<std::string> names;
+  std::istringstream lines(CommandOutput(std::string(FONTREL_AVR_NM) + " --defined-only " +
+                                         FONTREL_AVR_BENCH_DIR + "/" + object));
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::istringstream fields(line);
+    std::string address, kind, name;
+    if (fields >> address >> kind >> name && kinds.find(kind) != std::string::npos) {
+      names.insert(name);
+    }
+  }
+  return names;
+}
+
 // The bytes of the library's symbols linked into a program: of the kinds given (functions in
 // flash: T and t; data in RAM: D, d, B and b).
 long LinkedBytes(const char *elf, const std::set<std::string> &symbols, const std::string &kinds) {
@@ -71,7 +88,8 @@ long LinkedBytes(const char *elf, const std::set<std::string> &symbols, const st
 void PrintLayout(const char *layout, const char *offsets) {
   const SimulatedChip chip(
       std::string(FONTREL_AVR_BENCH_DIR) + "/bench-" + layout + ".elf", SimulatedChip::kAtmega328p,
-      {"fontrel_subset_draw_utf8", "fontrel_subset_find", "fontrel_subset_runs_utf8"});
+      {"fontrel_subset_draw_utf8", "fontrel_subset_find", "fontrel_subset_runs_utf8",
+       "fontrel_subset_box_utf8"});
   if (!chip.Error().empty()) {
     std::fprintf(stderr, "AvrBench: %s\n", chip.Error().c_str());
     std::exit(1);
@@ -98,7 +116,30 @@ void PrintLayout(const char *layout, const char *offsets) {
     }
     std::printf("   %3d bytes\n", stack);
   }
-  std::printf("\n");
+  // The box: the message broken into lines, against the same glyphs at the same places drawn as
+  // text with newlines by hand.
+  const auto perBoxGlyph = [&](int kind, int offset) {
+    return (static_cast<double>(chip.SceneAt(BENCH_SCENE(kind, offset)).cycles) - base) /
+           BOX_MESSAGE_GLYPHS;
+  };
+  int boxStack = 0;
+  int linesStack = 0;
+  std::printf("  %-30s", "box, broken into lines");
+  for (int offset = 0; offset < BENCH_OFFSETS; ++offset) {
+    std::printf(" %6.0f", perBoxGlyph(BENCH_BOX_TEXT, offset));
+    boxStack = std::max(boxStack, chip.SceneAt(BENCH_SCENE(BENCH_BOX_TEXT, offset)).callStackBytes);
+    linesStack =
+        std::max(linesStack, chip.SceneAt(BENCH_SCENE(BENCH_BOX_LINES, offset)).callStackBytes);
+  }
+  std::printf("   %3d bytes\n  %-30s", boxStack, "the same with newlines by hand");
+  for (int offset = 0; offset < BENCH_OFFSETS; ++offset) {
+    std::printf(" %6.0f", perBoxGlyph(BENCH_BOX_LINES, offset));
+  }
+  std::printf("   %3d bytes\n  %-30s", linesStack, "box / newlines");
+  for (int offset = 0; offset < BENCH_OFFSETS; ++offset) {
+    std::printf(" %6.3f", perBoxGlyph(BENCH_BOX_TEXT, offset) / perBoxGlyph(BENCH_BOX_LINES, offset));
+  }
+  std::printf("   %+3d bytes\n\n", boxStack - linesStack);
 }
 
 // The image scenes' figures: 12-dot glyphs from a storage image through the read callback, its
@@ -183,10 +224,28 @@ int main() {
               LinkedBytes(FONTREL_AVR_SCENES_ELF, functions, "Tt"));
   std::printf("  linked into the storage image scenes, pages         %6ld\n\n",
               LinkedBytes(FONTREL_AVR_SCENES_DIR "/images.elf", functions, "Tt"));
+  // A program drawing text broken into lines in a box: the library's functions, and of them and
+  // of the tables those of the line breaking (fontrel_break.c, fontrel_break_table.c).
+  std::set<std::string> breaking = ObjectSymbols("fontrel_break.o", "Tt");
+  const std::set<std::string> breakingTable = ObjectSymbols("fontrel_break_table.o", "Tt");
+  breaking.insert(breakingTable.begin(), breakingTable.end());
+  const std::set<std::string> tables = ObjectSymbols("fontrel_break_table.o", "rR");
+  for (const char *layout : {"pages", "rows"}) {
+    const std::string elf = std::string(FONTREL_AVR_BENCH_DIR) + "/box-only-" + layout + ".elf";
+    std::printf("  linked into a program drawing box text, %-5s       %6ld\n", layout,
+                LinkedBytes(elf.c_str(), functions, "Tt"));
+    std::printf("    of it the line breaking's code                   %6ld\n",
+                LinkedBytes(elf.c_str(), breaking, "Tt"));
+    std::printf("    and its rules table (not counted above)          %6ld\n",
+                LinkedBytes(elf.c_str(), tables, "Tt"));
+  }
+  std::printf("\n");
   std::printf("static RAM, bytes (data + bss, constants with the data)\n");
   std::printf("  linked into a program drawing subset text, pages    %6ld\n",
               LinkedBytes(FONTREL_AVR_BENCH_DIR "/subset-only-pages.elf", inRam, "DdBb"));
   std::printf("  linked into the test program (subset and classic)   %6ld\n",
               LinkedBytes(FONTREL_AVR_SCENES_ELF, inRam, "DdBb"));
+  std::printf("  linked into a program drawing box text, pages       %6ld\n",
+              LinkedBytes(FONTREL_AVR_BENCH_DIR "/box-only-pages.elf", inRam, "DdBb"));
   return 0;
 }

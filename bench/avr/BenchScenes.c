@@ -1,5 +1,6 @@
 #include "BenchScenes.h"
 
+#include "BoxScenes.h"
 #include "Scenes.h"
 #include "fontrel.h"
 #include "jp_subset.h"
@@ -71,6 +72,10 @@ void bench_draw(uint8_t scene, uint8_t *buffer) {
     fontrel_subset_draw_utf8(&panel, &mid, x, y, text, LENGTH(text) / 2, FONTREL_SET);
     fontrel_subset_draw_utf8(&panel, &mid, x, (int16_t)(y + 16), text + LENGTH(text) / 2,
                              LENGTH(text) / 2, FONTREL_SET);
+    break;
+  case BENCH_BOX_TEXT:
+  case BENCH_BOX_LINES:
+    box_bench(kind == BENCH_BOX_LINES, buffer, x, y);
     break;
   case BENCH_TALL_TEXT:
     /* Five glyphs a line, so that they stay on the panel. */

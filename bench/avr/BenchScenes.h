@@ -18,6 +18,9 @@ enum {
   BENCH_CLIPPED,     /* UTF-8 text cut at the top and the left edges */
   BENCH_MID_TEXT,    /* 16-dot UTF-8 text */
   BENCH_TALL_TEXT,   /* 24-dot UTF-8 text */
+  BENCH_BOX_TEXT,    /* the box scenes' message broken into lines in its box (their subset) */
+  BENCH_BOX_LINES,   /* the same text broken by hand with newlines, drawn by draw_utf8: the same
+                        glyphs at the same places */
   BENCH_KINDS
 };
 /* Scene 0 is empty: the markers' and the call's own cost. */

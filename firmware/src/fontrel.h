@@ -307,4 +307,7 @@ int16_t fontrel_subset_runs_utf8_P(const fontrel_runs *runs, const fontrel_subse
 }
 #endif
 
+/* The width of text, and text broken into lines to fit a box. */
+#include "fontrel_break.h"
+
 #endif

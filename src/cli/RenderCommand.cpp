@@ -32,9 +32,16 @@ struct RenderArguments {
   std::string at = "0,0";
   PanelLayout layout = PanelLayout::Pages;
   int scale = kDefaultScale;
+  std::string box;
+  bool hang = false;
+  int leading = 0;
   std::string text;
   std::string output;
 };
+
+// The largest box each way and the most rows between its lines, as the library takes them.
+constexpr int kLargestBoxSide = 32767;
+constexpr int kMostLeading = 255;
 
 // Two whole numbers with a separator between them, each within [low, high].
 std::optional<std::pair<int, int>> ParsePair(const std::string &text, const char *separator,
@@ -95,6 +102,62 @@ std::optional<std::pair<int, int>> ParsePosition(const std::string &text) {
   return ParsePair(text, ",", -32768, 32767);
 }
 
+std::optional<int> ParseNumber(const std::string &text) {
+  if (!std::regex_match(text, std::regex("[0-9]{1,6}"))) {
+    return std::nullopt;
+  }
+  return std::stoi(text);
+}
+
+std::optional<std::pair<int, int>> ParseBox(const std::string &text) {
+  return ParsePair(text, "x", 1, kLargestBoxSide);
+}
+
+// The start of the text the box had no room for, for the message: its first few characters.
+std::string TextFrom(const std::string &text, std::size_t at) {
+  constexpr int kShown = 10;
+  std::size_t end = at;
+  for (int shown = 0; end < text.size() && shown < kShown; ++shown) {
+    do {
+      ++end;
+    } while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80);
+  }
+  return text.substr(at, end - at) + (end < text.size() ? "..." : "");
+}
+
+// Draws the text at --at, or broken into lines in its --box there; says what did not fit.
+bool DrawText(const RenderArguments &arguments, const GlyphSource &source, RenderedPanel &panel,
+              std::vector<uint32_t> &missing, bool &fitted) {
+  const std::pair<int, int> at = *ParsePosition(arguments.at);
+  const std::string &text = arguments.text;
+  std::string problem;
+  fitted = true;
+  if (arguments.box.empty()) {
+    if (!RenderText(source, text, at.first, at.second, panel, missing, problem)) {
+      ReportError("text", problem);
+      return false;
+    }
+    return true;
+  }
+  TextBox box;
+  std::tie(box.width, box.height) = *ParseBox(arguments.box);
+  box.leading = arguments.leading;
+  box.hang = arguments.hang;
+  TextBoxEnd end;
+  if (!RenderTextInBox(source, text, at.first, at.second, box, panel, missing, problem, end)) {
+    ReportError("text", problem);
+    return false;
+  }
+  if (end.next < text.size()) {
+    fitted = false;
+    ReportError("text", "the box " + arguments.box + " holds " + std::to_string(end.lines) +
+                            (end.lines == 1 ? " line" : " lines") + " of it: from byte " +
+                            std::to_string(end.next) + " ('" + TextFrom(text, end.next) +
+                            "') on, it is not drawn");
+  }
+  return true;
+}
+
 // The fonts of --font, or the glyphs of --image as one font.
 bool LoadRenderFonts(const RenderArguments &arguments, std::vector<GlyphSet> &fonts) {
   if (arguments.image.empty()) {
@@ -112,8 +175,6 @@ bool LoadRenderFonts(const RenderArguments &arguments, std::vector<GlyphSet> &fo
 int RunRender(const RenderArguments &arguments) {
   RenderedPanel panel;
   std::tie(panel.width, panel.height) = *ParseDisplay(arguments.display);
-  const std::pair<int, int> at = *ParsePosition(arguments.at);
-  const std::string &text = arguments.text;
   const std::string &out = arguments.output;
   std::vector<std::string> inputs = arguments.fonts;
   for (const std::string *input : {&arguments.table, &arguments.image}) {
@@ -137,9 +198,8 @@ int RunRender(const RenderArguments &arguments) {
     FillBuiltinUnicodeTable(table);
   }
   std::vector<uint32_t> missing;
-  std::string problem;
-  if (!RenderText(GlyphSource(fonts, table), text, at.first, at.second, panel, missing, problem)) {
-    ReportError("text", problem);
+  bool fitted = true;
+  if (!DrawText(arguments, GlyphSource(fonts, table), panel, missing, fitted)) {
     return kExitFailure;
   }
 
@@ -157,7 +217,7 @@ int RunRender(const RenderArguments &arguments) {
     });
   }
   ReportMissingCharacters(missing, {});
-  return written && missing.empty() ? kExitSuccess : kExitFailure;
+  return written && missing.empty() && fitted ? kExitSuccess : kExitFailure;
 }
 
 std::string CheckDisplay(const std::string &text) {
@@ -168,6 +228,19 @@ std::string CheckDisplay(const std::string &text) {
 
 std::string CheckPosition(const std::string &text) {
   return ParsePosition(text) ? "" : "'" + text + "' is not X,Y, each -32768 to 32767";
+}
+
+std::string CheckBox(const std::string &text) {
+  return ParseBox(text) ? ""
+                        : "'" + text + "' is not WIDTHxHEIGHT, each 1 to " +
+                              std::to_string(kLargestBoxSide);
+}
+
+std::string CheckLeading(const std::string &text) {
+  const auto rows = ParseNumber(text);
+  return rows && *rows >= 0 && *rows <= kMostLeading
+             ? ""
+             : "'" + text + "' is not a number of rows, 0 to " + std::to_string(kMostLeading);
 }
 
 std::string CheckOutput(const std::string &text) {
@@ -203,6 +276,23 @@ std::function<int()> DefineRender(CLI::App &command) {
                   "a negative X")
       ->type_name("X,Y")
       ->check(CLI::Validator(CheckPosition, "", "position"));
+  CLI::Option *const box =
+      command
+          .add_option("--box", arguments->box,
+                      "a box of this size at --at: TEXT is broken into lines to fit it by "
+                      "Japanese rules, as the chip's library breaks it")
+          ->type_name("WIDTHxHEIGHT")
+          ->check(CLI::Validator(CheckBox, "", "box"));
+  command
+      .add_flag("--hang", arguments->hang,
+                "with --box: a line's last 、 or 。 may hang past the box's right edge")
+      ->needs(box);
+  command
+      .add_option("--leading", arguments->leading,
+                  "with --box: rows added between lines, 0 to 255 (0 if not given)")
+      ->type_name("N")
+      ->check(CLI::Validator(CheckLeading, "", "leading"))
+      ->needs(box);
   AddLayoutOption(command, arguments->layout, "the layout of OUT.bin");
   AddScaleOption(command, arguments->scale, "pixels of the PNG per panel pixel");
   command.add_option("TEXT", arguments->text, "the text, UTF-8; a newline starts the next line")

@@ -27,3 +27,26 @@ inline constexpr std::size_t kLongestRenderText = 65535;
 // Returns false with the reason when the text is not UTF-8.
 bool RenderText(const GlyphSource &source, const std::string &text, int x, int y,
                 RenderedPanel &panel, std::vector<uint32_t> &missing, std::string &problem);
+
+// A box the text is broken into lines to fit, as the chip's library breaks it: its size in
+// pixels, the rows added between lines, and whether a line's last 、 or 。 may hang past its right
+// edge.
+struct TextBox {
+  int width = 0;
+  int height = 0;
+  int leading = 0;
+  bool hang = false;
+};
+
+// Where the text stopped in the box: the byte offset of the first character not drawn (the
+// text's length when it all fitted), and the lines it took.
+struct TextBoxEnd {
+  std::size_t next = 0;
+  int lines = 0;
+};
+
+// Draws UTF-8 text as RenderText does, broken into lines within the box whose top-left pixel is
+// (x, y), by the chip's own breaking code.
+bool RenderTextInBox(const GlyphSource &source, const std::string &text, int x, int y,
+                     const TextBox &box, RenderedPanel &panel, std::vector<uint32_t> &missing,
+                     std::string &problem, TextBoxEnd &end);

@@ -1,7 +1,7 @@
 /* The test program: each scene between its markers (see SimulatedChip.h). Built with
    TINY_SCENES defined, the ATtiny85's scenes on its small panel; with FAR_SCENES, the
-   ATmega2560's; with IMAGE_SCENES, those drawn from storage images; with BENCH_SCENES, the
-   benchmark's. */
+   ATmega2560's; with IMAGE_SCENES, those drawn from storage images; with BOX_SCENES, text broken
+   into lines in boxes; with BENCH_SCENES, the benchmark's. */
 #include "Scenes.h"
 #ifdef TINY_SCENES
 #include "TinyScenes.h"
@@ -21,6 +21,12 @@
 #define PROGRAM_COUNT IMAGE_COUNT
 #define program_prepare image_prepare
 #define program_draw image_draw
+#elif defined(BOX_SCENES)
+#include "BoxScenes.h"
+#define PROGRAM_BYTES SCENE_BYTES
+#define PROGRAM_COUNT BOX_COUNT
+#define program_prepare box_prepare
+#define program_draw box_draw
 #elif defined(BENCH_SCENES)
 #include "BenchScenes.h"
 #define PROGRAM_BYTES SCENE_BYTES

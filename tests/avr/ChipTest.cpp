@@ -9,6 +9,7 @@
 #include "cli/TempFolder.h"
 
 extern "C" {
+#include "BoxScenes.h"
 #include "FarScenes.h"
 #include "ImageScenes.h"
 #include "Scenes.h"
@@ -177,6 +178,68 @@ INSTANTIATE_TEST_SUITE_P(Builds, OnTheChip,
                                          Build{"pages_msb", "scenes-pages-msb", "pages-msb"},
                                          Build{"rows", "scenes-rows", "rows"},
                                          Build{"rows_lsb", "scenes-rows-lsb", "rows-lsb"}),
+                         [](const testing::TestParamInfo<Build> &info) { return info.param.name; });
+
+// The box scenes' program, in each layout and at -O0: text broken into lines in boxes, as the host
+// breaks it and as `render --box` does.
+class BoxesOnTheChip : public OnTheChip {};
+
+TEST_P(BoxesOnTheChip, EverySceneEqualsTheHostsAndNothingIsWrittenOutside) {
+  ASSERT_EQ(Chip().Error(), "");
+  for (uint8_t scene = 0; scene < BOX_COUNT; ++scene) {
+    std::vector<uint8_t> host(SCENE_BYTES);
+    box_prepare(scene, host.data());
+    const std::vector<uint8_t> before = host;
+    box_draw(scene, host.data());
+    if (scene != BOX_EMPTY) {
+      EXPECT_NE(host, before) << "scene " << int(scene);
+    }
+    const SimulatedChip::Scene &chip = Chip().SceneAt(scene);
+    EXPECT_EQ(chip.bytes, InLayout(host, GetParam().layout)) << "scene " << int(scene);
+    EXPECT_THAT(chip.strayWrites, testing::IsEmpty()) << "scene " << int(scene);
+    EXPECT_EQ(chip.guards, GuardPattern()) << "scene " << int(scene);
+  }
+}
+
+// The message broken by hand, read from program memory, and the examples handed over as runs or
+// read from program memory: each the same picture as `render --box` draws.
+TEST_P(BoxesOnTheChip, TheBoxesEqualRenderBox) {
+  const auto at = [](int x, int y) { return "--at=" + std::to_string(x) + "," + std::to_string(y); };
+  const std::vector<std::string> message = {
+      "--box", std::to_string(BOX_MESSAGE_WIDTH) + "x" + std::to_string(BOX_MESSAGE_HEIGHT),
+      at(BOX_MESSAGE_X, BOX_MESSAGE_Y), box_message};
+  const std::vector<std::string> rules = {
+      "--box",   std::to_string(BOX_RULES_WIDTH) + "x" + std::to_string(BOX_RULES_HEIGHT),
+      at(BOX_RULES_X, BOX_RULES_Y), "--hang",
+      "--leading", std::to_string(BOX_RULES_LEADING),
+      box_rules};
+  const struct {
+    uint8_t scene;
+    const std::vector<std::string> &box;
+    int exitCode; // 1 when the box has no room for all of the text
+  } cases[] = {{BOX_MESSAGE, message, 0}, {BOX_LINES, message, 0}, {BOX_PROGRAM, message, 0},
+               {BOX_RULES, rules, 1},     {BOX_RUNS, rules, 1},    {BOX_RULES_P, rules, 1}};
+  for (const auto &c : cases) {
+    TempFolder folder;
+    std::vector<std::string> arguments = {"render", "--font", TestFontPath("shnmk12.bdf"),
+                                          "--font", TestFontPath("shnm6x12r.bdf"), "--layout",
+                                          GetParam().layout};
+    arguments.insert(arguments.end(), c.box.begin(), c.box.end());
+    arguments.push_back(folder / "panel.bin");
+    const CliResult render = RunCli(arguments, folder.Path());
+    EXPECT_EQ(render.exitCode, c.exitCode) << "scene " << int(c.scene) << " " << render.err;
+    const std::string bytes = ReadFileBytes(folder / "panel.bin");
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.end()), Chip().SceneAt(c.scene).bytes)
+        << "scene " << int(c.scene);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, BoxesOnTheChip,
+                         testing::Values(Build{"Os", "boxes", "pages"},
+                                         Build{"O0", "boxes-O0", "pages"},
+                                         Build{"pages_msb", "boxes-pages-msb", "pages-msb"},
+                                         Build{"rows", "boxes-rows", "rows"},
+                                         Build{"rows_lsb", "boxes-rows-lsb", "rows-lsb"}),
                          [](const testing::TestParamInfo<Build> &info) { return info.param.name; });
 
 TEST(OnTheAttiny85, EveryScenePageBufferEqualsTheHostsAndNothingOutsideIt) {

@@ -253,4 +253,66 @@ TEST(CliRender, DisplaySizesAndWrongCommandLines) {
   EXPECT_EQ(notUtf8.err, "fontrel-cli: text: line 1: not UTF-8\n");
 }
 
+// --box: the text broken into lines by the library, equal to the same text broken by hand with
+// newlines where a reader breaks it: no line begins with 。」っ or ー, none ends with 「, a number
+// keeps its unit.
+TEST(CliRender, ABoxBreaksTheTextAsByHand) {
+  TempFolder folder;
+  const struct {
+    const char *text;
+    std::vector<std::string> box;
+    std::u32string byHand;
+  } cases[] = {
+      {"「ですね。」と言った。", {"--box", "60x64"}, U"「です\nね。」と\n言った。"},
+      {"コーヒーちょっと待って……", {"--box", "60x64"}, U"コーヒー\nちょっと\n待って……"},
+      {"温度23℃、湿度45%", {"--box", "48x40"}, U"温度\n23℃、湿\n度45%"},
+      {"温度23℃、湿度45%", {"--box", "48x40", "--hang"}, U"温度23℃、\n湿度45%"},
+      {"URL: https://example.com/a", {"--box", "128x64"}, U"URL:\nhttps://example.com/a"},
+      {"上\n\n下", {"--box", "50x64"}, U"上\n\n下"},
+  };
+  for (const auto &c : cases) {
+    const CliResult result = Render(folder, c.text, "-", c.box, "3,2");
+    EXPECT_EQ(result.exitCode, 0) << c.text << "\n" << result.err;
+    EXPECT_EQ(Lines(result.out), ExpectedRows(c.byHand, 3, 2)) << c.text << "\n" << result.out;
+  }
+  // --leading puts rows between the lines.
+  const CliResult apart =
+      Render(folder, "上下左右", "-", {"--box", "24x64", "--leading", "5"}, "0,0");
+  std::vector<std::string> expected = ExpectedRows(U"上下", 0, 0);
+  const std::vector<std::string> second = ExpectedRows(U"左右", 0, 17);
+  for (std::size_t row = 17; row < 29; ++row) {
+    expected[row] = second[row];
+  }
+  EXPECT_EQ(Lines(apart.out), expected) << apart.out;
+}
+
+// A text the box has no room for is drawn as far as it fits; where it stopped is said, and the
+// exit status is 1.
+TEST(CliRender, WhatTheBoxHasNoRoomForIsNamed) {
+  TempFolder folder;
+  const CliResult result =
+      Render(folder, "上下左右東西南北春夏秋冬", "-", {"--box", "48x30"}, "0,0");
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, "fontrel-cli: text: the box 48x30 holds 2 lines of it: from byte 24 "
+                        "('春夏秋冬') on, it is not drawn\n");
+  EXPECT_EQ(Lines(result.out), ExpectedRows(U"上下左右\n東西南北", 0, 0));
+  const struct {
+    std::vector<std::string> extra;
+    const char *err;
+  } wrong[] = {
+      {{"--box", "0x10"}, "render: --box: '0x10' is not WIDTHxHEIGHT, each 1 to 32767\n"},
+      {{"--box", "40000x10"}, "render: --box: '40000x10' is not WIDTHxHEIGHT"},
+      {{"--box", "10,10"}, "render: --box: '10,10' is not WIDTHxHEIGHT"},
+      {{"--hang"}, "render: --hang requires --box\n"},
+      {{"--leading", "2"}, "render: --leading requires --box\n"},
+      {{"--box", "10x10", "--leading", "256"},
+       "render: --leading: '256' is not a number of rows, 0 to 255\n"},
+  };
+  for (const auto &c : wrong) {
+    const CliResult usage = Render(folder, "亜", "-", c.extra);
+    EXPECT_EQ(usage.exitCode, 2) << c.err;
+    EXPECT_NE(usage.err.find(c.err), std::string::npos) << usage.err;
+  }
+}
+
 } // namespace
