@@ -180,8 +180,8 @@ int FuzzBox(const uint8_t *data, std::size_t size) {
   const Bounds bounds = BoundsOf(box, font == 0 ? subsetHeight : 12);
   fontrel_box_end end{};
   if (asRuns) {
-    fontrel_runs runs = {CheckRun, nullptr, 0, 0, static_cast<int16_t>(width),
-                         static_cast<int16_t>(height)};
+    fontrel_runs runs = {
+        CheckRun, nullptr, 0, 0, static_cast<int16_t>(width), static_cast<int16_t>(height)};
     runs.context = &runs;
     runBounds = &bounds;
     end = font == 0   ? fontrel_subset_runs_box_utf8(&runs, &subset.font, &box, text.get(), count)
@@ -202,15 +202,16 @@ int FuzzBox(const uint8_t *data, std::size_t size) {
               : fontrel_subset_box_utf8_P(&panel, &subset.font, &box, text.get(), count, mode);
     // The guards, then every pixel of the panel outside the box.
     for (std::size_t i = 0; i < kGuard; ++i) {
-      if (buffer[i] != before[i] || buffer[kGuard + panelBytes + i] != before[kGuard + panelBytes + i]) {
+      if (buffer[i] != before[i] ||
+          buffer[kGuard + panelBytes + i] != before[kGuard + panelBytes + i]) {
         std::abort();
       }
     }
     for (int py = 0; py < height; ++py) {
       for (int px = 0; px < width; ++px) {
         const Place place = PlaceOf(px, py, width);
-        if (!bounds.Contain(px, py) && ((buffer[kGuard + place.byte] ^ before[kGuard + place.byte]) &
-                                        place.bit)) {
+        if (!bounds.Contain(px, py) &&
+            ((buffer[kGuard + place.byte] ^ before[kGuard + place.byte]) & place.bit)) {
           std::abort();
         }
       }

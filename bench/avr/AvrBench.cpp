@@ -86,10 +86,10 @@ long LinkedBytes(const char *elf, const std::set<std::string> &symbols, const st
 
 // One layout's figures from its benchmark program.
 void PrintLayout(const char *layout, const char *offsets) {
-  const SimulatedChip chip(
-      std::string(FONTREL_AVR_BENCH_DIR) + "/bench-" + layout + ".elf", SimulatedChip::kAtmega328p,
-      {"fontrel_subset_draw_utf8", "fontrel_subset_find", "fontrel_subset_runs_utf8",
-       "fontrel_subset_box_utf8"});
+  const SimulatedChip chip(std::string(FONTREL_AVR_BENCH_DIR) + "/bench-" + layout + ".elf",
+                           SimulatedChip::kAtmega328p,
+                           {"fontrel_subset_draw_utf8", "fontrel_subset_find",
+                            "fontrel_subset_runs_utf8", "fontrel_subset_box_utf8"});
   if (!chip.Error().empty()) {
     std::fprintf(stderr, "AvrBench: %s\n", chip.Error().c_str());
     std::exit(1);
@@ -137,7 +137,8 @@ void PrintLayout(const char *layout, const char *offsets) {
   }
   std::printf("   %3d bytes\n  %-30s", linesStack, "box / newlines");
   for (int offset = 0; offset < BENCH_OFFSETS; ++offset) {
-    std::printf(" %6.3f", perBoxGlyph(BENCH_BOX_TEXT, offset) / perBoxGlyph(BENCH_BOX_LINES, offset));
+    std::printf(" %6.3f",
+                perBoxGlyph(BENCH_BOX_TEXT, offset) / perBoxGlyph(BENCH_BOX_LINES, offset));
   }
   std::printf("   %+3d bytes\n\n", boxStack - linesStack);
 }

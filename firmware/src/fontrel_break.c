@@ -80,26 +80,40 @@ static FONTREL_INLINE uint16_t room_after(const fontrel_box *box, int16_t pen) {
   return (uint16_t)(right - pen);
 }
 
-/* The top of the box's next line, after the one at *top (the first when *lines is 0), if the box
-   has room for it: then it is counted. */
-static uint8_t next_line(const fontrel_box *box, uint8_t height, int16_t *top, uint16_t *lines) {
+/* What next_line returns when the box has no room for another line: no 16-bit position. */
+#define NO_LINE (-0x10000L)
+
+/* The top of the box's next line after the one at `top` (the first unless `started`), or NO_LINE
+   when the box has no room for it. */
+static int32_t next_line(const fontrel_box *box, uint8_t height, int16_t top, uint8_t started) {
   /* Rows from the box's top, in 16 bits: the box is at most 32767 high, a line's step at most
      510. */
   const uint16_t from =
-      *lines == 0 ? 0u : (uint16_t)((uint16_t)(*top - box->y) + height + box->leading);
+      !started ? 0u : (uint16_t)((uint16_t)(top - box->y) + height + box->leading);
   if (box->width <= 0 || box->height <= 0 || from + height > (uint16_t)box->height ||
       /* Nor past the last row positions name. */
       (box->y > 0 && from + height > (uint16_t)(0x8000u - (uint16_t)box->y)))
-    return 0;
-  *top = (int16_t)(box->y + from);
-  ++*lines;
-  return 1;
+    return NO_LINE;
+  return (int16_t)(box->y + from);
 }
 
 /* How the line began (FRESH, BROKEN, TAKEN, in the low bits), whether none is open, whether the
    character read last is the one the next segment begins with, whether the segment's first
-   character's glyph is kept (see KEPT). */
-enum { HOW = 3, CLOSED = 4, AHEAD = 8, STASHED = 16 };
+   character's glyph is kept (see KEPT), whether its last one is an HG, which may hang (once the
+   segment is drawn: whether it hangs), whether a line was begun, whether ink is darkened (the
+   mode, kept here rather than in a byte of its own on the stack). */
+enum { HOW = 3, CLOSED = 4, AHEAD = 8, STASHED = 16, HANGS = 32, STARTED = 64, CLEARS = 128 };
+
+/* Where the call stopped: the lines from the box's top to the one at `top`, if one was begun. */
+static fontrel_box_end box_end(const fontrel_box *box, uint8_t height, int16_t top, uint8_t line,
+                               ptrdiff_t next) {
+  fontrel_box_end end;
+  end.next = (uint16_t)next;
+  end.lines = 0;
+  if (line & STARTED)
+    end.lines = (uint16_t)((uint16_t)(top - box->y) / (uint16_t)(height + box->leading) + 1u);
+  return end;
+}
 
 /* A glyph found in program memory leaves the glyph's buffer unwritten: there the first glyph of a
    segment of more characters is kept, its fields and where the character after it begins, so
@@ -109,13 +123,17 @@ enum { HOW = 3, CLOSED = 4, AHEAD = 8, STASHED = 16 };
 /* The character at `position`: its value and class, and where the next one begins. */
 #define READ(position)                                                                             \
   (after = (position),                                                                             \
-   cls = after == end ? (uint8_t)END                                                               \
-                      : (code = kind->next(&after, end), fontrel_class_of(code)))
+   cls = after == end ? (uint8_t)END : (code = kind->next(&after, end), fontrel_class_of(code)))
+
+/* The call's mode. */
+#define MODE ((uint8_t)(line & CLEARS ? FONTREL_CLEAR : FONTREL_SET))
 
 /* The glyph of the character read last, or the box; its advance. A glyph in RAM may have been
    written over the one kept. */
 #define TAKE()                                                                                     \
-  ((void)(kind->find(font, code, glyph) ? 0 : (fontrel_missing_glyph(glyph, height), 0)),         \
+  ((void)(kind->find(font, code, glyph)                                                            \
+              ? 0                                                                                  \
+              : (fontrel_missing_glyph(glyph, height_of(font, kind)), 0)),                         \
    line = glyph->in_program_memory ? line : (uint8_t)(line & ~STASHED), glyph->width)
 
 /* Its parameters come as the box calls take theirs, followed by the kind. */
@@ -123,11 +141,9 @@ FONTREL_NOINLINE static fontrel_box_end fill_box(const fontrel_panel *target, co
                                                  const fontrel_box *box, const char *text,
                                                  uint16_t length, uint8_t mode,
                                                  const box_kind *kind) {
-  const uint8_t height = height_of(font, kind);
-  const uint8_t *room[GLYPH_ROOM(height)];
+  const uint8_t *room[GLYPH_ROOM(height_of(font, kind))];
   fontrel_glyph *const glyph = (fontrel_glyph *)(void *)room;
   const char *const end = text + length;
-  fontrel_box_end result = {0, 0};
   /* The character read last: where the next one begins, its value and class. */
   const char *after = text;
   uint16_t code = 0;
@@ -137,8 +153,11 @@ FONTREL_NOINLINE static fontrel_box_end fill_box(const fontrel_panel *target, co
   /* The current line's top and where its next character goes. */
   int16_t top = box->y;
   int16_t pen = box->x;
-  uint8_t line = FRESH | CLOSED;
+  uint8_t line = (uint8_t)(FRESH | CLOSED | (mode == FONTREL_CLEAR ? CLEARS : 0));
 
+  /* A font of no height takes no lines. */
+  if (height_of(font, kind) == 0)
+    return box_end(box, 1, top, 0, 0);
   while (segment != end) {
     /* The segment: the character read at `at`; its last one, whose glyph the glyph holds; where
        the next segment begins; the widths of its leading spaces and of the rest. */
@@ -153,7 +172,7 @@ FONTREL_NOINLINE static fontrel_box_end fill_box(const fontrel_panel *target, co
 
     if (!(line & AHEAD))
       READ(segment);
-    line &= (uint8_t)~(AHEAD | STASHED);
+    line &= (uint8_t) ~(AHEAD | STASHED | HANGS);
     while (cls == FONTREL_BREAK_SP) {
       lead = add_widths(lead, TAKE());
       at = after;
@@ -161,11 +180,17 @@ FONTREL_NOINLINE static fontrel_box_end fill_box(const fontrel_panel *target, co
     }
     if (cls == END || cls == FONTREL_BREAK_NL) {
       /* No character but spaces, which are dropped: an empty paragraph still takes a line. */
-      if ((line & CLOSED) && !next_line(box, height, &top, &result.lines))
-        break;
-      if (cls == END)
-        return result.next = (uint16_t)(end - text), result;
-      line = FRESH | CLOSED;
+      if (line & CLOSED) {
+        const int32_t at_top = next_line(box, height_of(font, kind), top, line & STARTED);
+        if (at_top == NO_LINE)
+          break;
+        top = (int16_t)at_top;
+        line |= STARTED;
+      }
+      if (cls == END) {
+        return box_end(box, height_of(font, kind), top, line, end - text);
+      }
+      line = (uint8_t)((line & (STARTED | CLEARS)) | FRESH | CLOSED);
       segment = after;
       continue;
     }
@@ -191,7 +216,8 @@ FONTREL_NOINLINE static fontrel_box_end fill_box(const fontrel_panel *target, co
           break;
       }
       /* The segment goes on: its first character's glyph is kept, if it may be. */
-      if (last == segment && glyph->in_program_memory && buffer_bytes(height) >= KEPT) {
+      if (last == segment && glyph->in_program_memory &&
+          buffer_bytes(height_of(font, kind)) >= KEPT) {
         memcpy(glyph->buffer, glyph, offsetof(fontrel_glyph, buffer));
         memcpy(glyph->buffer + offsetof(fontrel_glyph, buffer), &next, sizeof next);
         line |= STASHED;
@@ -205,24 +231,32 @@ FONTREL_NOINLINE static fontrel_box_end fill_box(const fontrel_panel *target, co
     /* The character read last is the next segment's first, unless spaces came between. */
     if (at == next)
       line |= AHEAD;
+    if (last_cls == FONTREL_BREAK_HG)
+      line |= HANGS;
 
     for (;;) {
       uint16_t need;
       uint16_t free;
-      if ((line & CLOSED) && !next_line(box, height, &top, &result.lines))
-        break;
-      if (line & CLOSED)
+      if (line & CLOSED) {
+        const int32_t at_top = next_line(box, height_of(font, kind), top, line & STARTED);
+        if (at_top == NO_LINE)
+          break;
+        top = (int16_t)at_top;
+        line |= STARTED;
         pen = box->x;
+      }
       line &= (uint8_t)~CLOSED;
       /* Where a paragraph begins and between segments, leading spaces are kept; where a line
          broke, dropped. */
       need = (line & HOW) == BROKEN ? width : add_widths(width, lead);
       free = room_after(box, pen);
       advance = glyph->width;
-      if (need <= free || ((box->options & FONTREL_BOX_HANG) && last_cls == FONTREL_BREAK_HG &&
+      if (need <= free || ((box->options & FONTREL_BOX_HANG) && (line & HANGS) &&
                            (uint16_t)(need - advance) <= free)) {
         /* It fits: its last character first, where it goes, then the others. */
-        kind->put(target, (int16_t)(pen + (uint16_t)(need - advance)), top, glyph, mode);
+        if (need <= free)
+          line &= (uint8_t)~HANGS;
+        kind->put(target, (int16_t)(pen + (uint16_t)(need - advance)), top, glyph, MODE);
         for (from = segment; from != last;) {
           if (line & STASHED) {
             /* The first character, kept. */
@@ -237,12 +271,11 @@ FONTREL_NOINLINE static fontrel_box_end fill_box(const fontrel_panel *target, co
               continue;
             (void)TAKE();
           }
-          pen = (int16_t)(pen + kind->put(target, pen, top, glyph, mode));
+          pen = (int16_t)(pen + kind->put(target, pen, top, glyph, MODE));
           line = (uint8_t)((line & ~HOW) | TAKEN);
         }
         /* Past the last character the line goes on; one hanging past the edge ends it. */
-        free = room_after(box, pen);
-        pen = (int16_t)(pen + (advance < free ? advance : free));
+        pen = (int16_t)(pen + (line & HANGS ? room_after(box, pen) : advance));
         line = (uint8_t)((line & ~HOW) | TAKEN);
         segment = next;
         break;
@@ -265,19 +298,25 @@ FONTREL_NOINLINE static fontrel_box_end fill_box(const fontrel_panel *target, co
             }
             if (advance > room_after(box, box->x)) {
               /* Wider than the box: the text stops before it; a line begun for it is not one. */
-              if ((line & HOW) != TAKEN)
-                --result.lines;
-              result.next = (uint16_t)(from - text);
-              return result;
+              if ((line & HOW) != TAKEN) {
+                if (top == box->y)
+                  line &= (uint8_t)~STARTED;
+                else
+                  top = (int16_t)(top - height_of(font, kind) - box->leading);
+              }
+              return box_end(box, height_of(font, kind), top, line, from - text);
             }
-            if (!next_line(box, height, &top, &result.lines)) {
-              result.next = (uint16_t)(from - text);
-              return result;
+            {
+              const int32_t at_top = next_line(box, height_of(font, kind), top, line & STARTED);
+              if (at_top == NO_LINE)
+                return box_end(box, height_of(font, kind), top, line, from - text);
+              top = (int16_t)at_top;
+              line |= STARTED;
             }
             pen = box->x;
-            line = BROKEN;
+            line = (uint8_t)((line & ~HOW) | BROKEN);
           }
-          kind->put(target, pen, top, glyph, mode);
+          kind->put(target, pen, top, glyph, MODE);
           pen = (int16_t)(pen + advance);
           line = (uint8_t)((line & ~HOW) | TAKEN);
           if (from == last)
@@ -287,7 +326,7 @@ FONTREL_NOINLINE static fontrel_box_end fill_box(const fontrel_panel *target, co
         break;
       }
       /* The line breaks before the segment, which begins the next one. */
-      line = BROKEN | CLOSED | (line & AHEAD);
+      line = (uint8_t)((line & ~HOW) | BROKEN | CLOSED);
     }
     if (segment != next) {
       /* No room for its line: the text stops where the line would have begun, past the leading
@@ -298,12 +337,12 @@ FONTREL_NOINLINE static fontrel_box_end fill_box(const fontrel_panel *target, co
       break;
     }
   }
-  result.next = (uint16_t)(segment - text);
-  return result;
+  return box_end(box, height_of(font, kind), top, line, segment - text);
 }
 
 #undef READ
 #undef TAKE
+#undef MODE
 
 /* The widest line's width, each character's glyph found (or the box's width). */
 FONTREL_NOINLINE static uint16_t measure(const void *font, const char *text, uint16_t length,

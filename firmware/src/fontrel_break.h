@@ -90,8 +90,8 @@ fontrel_box_end fontrel_subset_box_utf8(const fontrel_panel *panel, const fontre
                                         const fontrel_box *box, const char *text, uint16_t length,
                                         uint8_t mode);
 fontrel_box_end fontrel_subset_box_utf8_P(const fontrel_panel *panel, const fontrel_subset *font,
-                                          const fontrel_box *box, const char *text,
-                                          uint16_t length, uint8_t mode);
+                                          const fontrel_box *box, const char *text, uint16_t length,
+                                          uint8_t mode);
 fontrel_box_end fontrel_classic_box_utf8(const fontrel_panel *panel, const fontrel_classic *font,
                                          const fontrel_box *box, const char *text, uint16_t length,
                                          uint8_t mode);
@@ -108,16 +108,15 @@ fontrel_box_end fontrel_image_box_utf8_P(const fontrel_panel *panel, const fontr
 fontrel_box_end fontrel_subset_runs_box_utf8(const fontrel_runs *runs, const fontrel_subset *font,
                                              const fontrel_box *box, const char *text,
                                              uint16_t length);
-fontrel_box_end fontrel_subset_runs_box_utf8_P(const fontrel_runs *runs,
-                                               const fontrel_subset *font, const fontrel_box *box,
-                                               const char *text, uint16_t length);
-fontrel_box_end fontrel_classic_runs_box_utf8(const fontrel_runs *runs,
-                                              const fontrel_classic *font, const fontrel_box *box,
-                                              const char *text, uint16_t length);
+fontrel_box_end fontrel_subset_runs_box_utf8_P(const fontrel_runs *runs, const fontrel_subset *font,
+                                               const fontrel_box *box, const char *text,
+                                               uint16_t length);
+fontrel_box_end fontrel_classic_runs_box_utf8(const fontrel_runs *runs, const fontrel_classic *font,
+                                              const fontrel_box *box, const char *text,
+                                              uint16_t length);
 fontrel_box_end fontrel_classic_runs_box_utf8_P(const fontrel_runs *runs,
-                                                const fontrel_classic *font,
-                                                const fontrel_box *box, const char *text,
-                                                uint16_t length);
+                                                const fontrel_classic *font, const fontrel_box *box,
+                                                const char *text, uint16_t length);
 fontrel_box_end fontrel_image_runs_box_utf8(const fontrel_runs *runs, const fontrel_image *image,
                                             const fontrel_box *box, const char *text,
                                             uint16_t length);

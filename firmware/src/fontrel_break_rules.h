@@ -19,8 +19,8 @@ enum {
   FONTREL_CLASSES_AT = FONTREL_BLOCKS_AT + 6 * 16,
   FONTREL_SPLIT_BLOCKS = 34
 };
-extern const uint8_t FONTREL_PROGMEM fontrel_break_classes[FONTREL_CLASSES_AT +
-                                                           FONTREL_SPLIT_BLOCKS * 8];
+extern const uint8_t FONTREL_PROGMEM
+    fontrel_break_classes[FONTREL_CLASSES_AT + FONTREL_SPLIT_BLOCKS * 8];
 /* Where a line may break between two classes: bit `after` of row `before`, the first eight rows
    without spaces between them, the last eight with. */
 extern const uint8_t FONTREL_PROGMEM fontrel_break_pairs[16];
@@ -44,9 +44,10 @@ static inline uint8_t fontrel_class_of(uint16_t code) {
                                  (uint8_t)((uint8_t)(entry - FONTREL_MIXED) << 4 | low >> 4));
   if (entry < FONTREL_SPLIT)
     return entry;
-  entry = FONTREL_TABLE_BYTE(fontrel_break_classes,
-                             FONTREL_CLASSES_AT + (uint16_t)((uint8_t)(entry - FONTREL_SPLIT) << 3) +
-                                 (uint8_t)((low & 15u) >> 1));
+  entry =
+      FONTREL_TABLE_BYTE(fontrel_break_classes,
+                         FONTREL_CLASSES_AT + (uint16_t)((uint8_t)(entry - FONTREL_SPLIT) << 3) +
+                             (uint8_t)((low & 15u) >> 1));
   return low & 1 ? (uint8_t)(entry >> 4) : (uint8_t)(entry & 15u);
 }
 

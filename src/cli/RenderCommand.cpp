@@ -231,9 +231,9 @@ std::string CheckPosition(const std::string &text) {
 }
 
 std::string CheckBox(const std::string &text) {
-  return ParseBox(text) ? ""
-                        : "'" + text + "' is not WIDTHxHEIGHT, each 1 to " +
-                              std::to_string(kLargestBoxSide);
+  return ParseBox(text)
+             ? ""
+             : "'" + text + "' is not WIDTHxHEIGHT, each 1 to " + std::to_string(kLargestBoxSide);
 }
 
 std::string CheckLeading(const std::string &text) {

@@ -10,9 +10,10 @@ namespace {
 
 // Makes a subset of the text's characters, in the layout of the library the tool links, and hands
 // it and the dark panel to `draw`.
-bool DrawWithSubset(const GlyphSource &source, const std::string &text, RenderedPanel &panel,
-                    std::vector<uint32_t> &missing, std::string &problem,
-                    const std::function<void(const fontrel_panel &, const fontrel_subset &)> &draw) {
+bool DrawWithSubset(
+    const GlyphSource &source, const std::string &text, RenderedPanel &panel,
+    std::vector<uint32_t> &missing, std::string &problem,
+    const std::function<void(const fontrel_panel &, const fontrel_subset &)> &draw) {
   CharacterPlaces places;
   problem = CollectCharacters(text, false, "text", places).problem;
   if (!problem.empty()) {
@@ -48,20 +49,19 @@ bool RenderText(const GlyphSource &source, const std::string &text, int x, int y
 bool RenderTextInBox(const GlyphSource &source, const std::string &text, int x, int y,
                      const TextBox &box, RenderedPanel &panel, std::vector<uint32_t> &missing,
                      std::string &problem, TextBoxEnd &end) {
-  return DrawWithSubset(
-      source, text, panel, missing, problem,
-      [&](const fontrel_panel &target, const fontrel_subset &font) {
-        fontrel_box area{};
-        area.x = Clamped(x);
-        area.y = Clamped(y);
-        area.width = Clamped(box.width);
-        area.height = Clamped(box.height);
-        area.leading = static_cast<uint8_t>(std::clamp(box.leading, 0, 255));
-        area.options = box.hang ? FONTREL_BOX_HANG : 0;
-        const fontrel_box_end stopped =
-            fontrel_subset_box_utf8(&target, &font, &area, text.data(),
-                                    static_cast<uint16_t>(text.size()), FONTREL_SET);
-        end.next = stopped.next;
-        end.lines = stopped.lines;
-      });
+  return DrawWithSubset(source, text, panel, missing, problem,
+                        [&](const fontrel_panel &target, const fontrel_subset &font) {
+                          fontrel_box area{};
+                          area.x = Clamped(x);
+                          area.y = Clamped(y);
+                          area.width = Clamped(box.width);
+                          area.height = Clamped(box.height);
+                          area.leading = static_cast<uint8_t>(std::clamp(box.leading, 0, 255));
+                          area.options = box.hang ? FONTREL_BOX_HANG : 0;
+                          const fontrel_box_end stopped = fontrel_subset_box_utf8(
+                              &target, &font, &area, text.data(),
+                              static_cast<uint16_t>(text.size()), FONTREL_SET);
+                          end.next = stopped.next;
+                          end.lines = stopped.lines;
+                        });
 }

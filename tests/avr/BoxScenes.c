@@ -41,9 +41,9 @@ void box_prepare(uint8_t scene, uint8_t *buffer) {
 void box_draw(uint8_t scene, uint8_t *buffer) {
   const fontrel_panel panel = {buffer, SCENE_WIDTH, SCENE_HEIGHT};
   const fontrel_subset font = FONTREL_SUBSET(box);
-  const fontrel_box message = {BOX_MESSAGE_X,     BOX_MESSAGE_Y, BOX_MESSAGE_WIDTH,
-                               BOX_MESSAGE_HEIGHT, 0,             0};
-  const fontrel_box rules = {BOX_RULES_X,       BOX_RULES_Y,       BOX_RULES_WIDTH,
+  const fontrel_box message = {
+      BOX_MESSAGE_X, BOX_MESSAGE_Y, BOX_MESSAGE_WIDTH, BOX_MESSAGE_HEIGHT, 0, 0};
+  const fontrel_box rules = {BOX_RULES_X,      BOX_RULES_Y,       BOX_RULES_WIDTH,
                              BOX_RULES_HEIGHT, BOX_RULES_LEADING, FONTREL_BOX_HANG};
   const fontrel_box over = {-7, 30, 80, 40, 0, FONTREL_BOX_HANG};
   const fontrel_runs runs = {light_run, buffer, 0, 0, SCENE_WIDTH, SCENE_HEIGHT};

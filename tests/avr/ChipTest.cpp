@@ -204,15 +204,20 @@ TEST_P(BoxesOnTheChip, EverySceneEqualsTheHostsAndNothingIsWrittenOutside) {
 // The message broken by hand, read from program memory, and the examples handed over as runs or
 // read from program memory: each the same picture as `render --box` draws.
 TEST_P(BoxesOnTheChip, TheBoxesEqualRenderBox) {
-  const auto at = [](int x, int y) { return "--at=" + std::to_string(x) + "," + std::to_string(y); };
+  const auto at = [](int x, int y) {
+    return "--at=" + std::to_string(x) + "," + std::to_string(y);
+  };
   const std::vector<std::string> message = {
       "--box", std::to_string(BOX_MESSAGE_WIDTH) + "x" + std::to_string(BOX_MESSAGE_HEIGHT),
       at(BOX_MESSAGE_X, BOX_MESSAGE_Y), box_message};
-  const std::vector<std::string> rules = {
-      "--box",   std::to_string(BOX_RULES_WIDTH) + "x" + std::to_string(BOX_RULES_HEIGHT),
-      at(BOX_RULES_X, BOX_RULES_Y), "--hang",
-      "--leading", std::to_string(BOX_RULES_LEADING),
-      box_rules};
+  const std::vector<std::string> rules = {"--box",
+                                          std::to_string(BOX_RULES_WIDTH) + "x" +
+                                              std::to_string(BOX_RULES_HEIGHT),
+                                          at(BOX_RULES_X, BOX_RULES_Y),
+                                          "--hang",
+                                          "--leading",
+                                          std::to_string(BOX_RULES_LEADING),
+                                          box_rules};
   const struct {
     uint8_t scene;
     const std::vector<std::string> &box;
@@ -221,8 +226,12 @@ TEST_P(BoxesOnTheChip, TheBoxesEqualRenderBox) {
                {BOX_RULES, rules, 1},     {BOX_RUNS, rules, 1},    {BOX_RULES_P, rules, 1}};
   for (const auto &c : cases) {
     TempFolder folder;
-    std::vector<std::string> arguments = {"render", "--font", TestFontPath("shnmk12.bdf"),
-                                          "--font", TestFontPath("shnm6x12r.bdf"), "--layout",
+    std::vector<std::string> arguments = {"render",
+                                          "--font",
+                                          TestFontPath("shnmk12.bdf"),
+                                          "--font",
+                                          TestFontPath("shnm6x12r.bdf"),
+                                          "--layout",
                                           GetParam().layout};
     arguments.insert(arguments.end(), c.box.begin(), c.box.end());
     arguments.push_back(folder / "panel.bin");

@@ -27,9 +27,8 @@ const std::u32string kOpening = U"([{«‘‚‛“„‟‹〈《「『【〔�
 const std::u32string kClosing = U")]}»’”›〉》」』】〕〗〙〛〞〟）］｝｠｣";
 const std::u32string kHanging = U"、。，．｡､";
 const std::u32string kNoStartMarks = U"・：；？！!,.:;?･‼⁇⁈⁉‽";
-const std::u32string kSmallKana =
-    U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶｧｨｩｪｫｬｭｮｯ"
-    U"ㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ";
+const std::u32string kSmallKana = U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶｧｨｩｪｫｬｭｮｯ"
+                                  U"ㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ";
 const std::u32string kLongAndMarks = U"ーｰ\u3099\u309A゛゜ﾞﾟ";
 const std::u32string kIteration = U"ヽヾゝゞ々〻";
 const std::u32string kEllipses = U"…‥";
@@ -47,7 +46,9 @@ bool NoStart(char32_t c) {
          In(kHyphens, c);
 }
 // No line ends with it: opening brackets and quotes, prefixes (the currency signs among them).
-bool NoEnd(char32_t c) { return In(kOpening, c) || In(kPrefixes, c) || (c >= 0x20A0 && c <= 0x20CF); }
+bool NoEnd(char32_t c) {
+  return In(kOpening, c) || In(kPrefixes, c) || (c >= 0x20A0 && c <= 0x20CF);
+}
 // A word's: Latin letters, digits and ASCII symbols, the other alphabets, full-width letters and
 // digits; not a bracket, a quote mark or a unit.
 bool Word(char32_t c) {
@@ -228,8 +229,8 @@ private:
         need += Width(k);
       }
       const bool fits = pen_ + need <= right_;
-      const bool hangs = !fits && box_.hang && Hangs(chars_[s.last]) &&
-                         pen_ + need - Width(s.last) <= right_;
+      const bool hangs =
+          !fits && box_.hang && Hangs(chars_[s.last]) && pen_ + need - Width(s.last) <= right_;
       if (fits || hangs) {
         for (std::size_t k = from; k <= s.last; ++k) {
           Put(k);
@@ -444,8 +445,7 @@ const std::vector<Case> &Cases() {
       {"ですね。そうです。", 36, false, {U"です", U"ね。そ", U"うで", U"す。"}},
       // An address is a word: kept whole where it fits, broken where it is longer than a line.
       {"URL: https://example.com/a", 128, false, {U"URL:", U"https://example.com/a"}},
-      {"URL: https://example.com/a", 60, false,
-       {U"URL:", U"https://ex", U"ample.com/", U"a"}},
+      {"URL: https://example.com/a", 60, false, {U"URL:", U"https://ex", U"ample.com/", U"a"}},
       // A word longer than the line.
       {"a Fontrelization", 48, false, {U"a", U"Fontreli", U"zation"}},
       // Spaces where a line breaks are dropped; a paragraph's leading spaces are kept.
@@ -539,8 +539,7 @@ TEST(Box, EveryCaseAtEveryWidthEqualsTheModel) {
                                       std::to_string(leading) + (hang ? " hanging" : "");
             ASSERT_EQ(panel.Bytes(), Expected(laid, kPanelWidth, kPanelHeight).Bytes())
                 << where << "\n"
-                << PanelPicture(panel.Bytes(), kPanelWidth, kPanelHeight)
-                << Shown(LinesOf(laid));
+                << PanelPicture(panel.Bytes(), kPanelWidth, kPanelHeight) << Shown(LinesOf(laid));
             ASSERT_EQ(end.next, laid.next) << where;
             ASSERT_EQ(end.lines, laid.lines) << where;
             // Every glyph within the box, but a hanging one.
@@ -719,8 +718,8 @@ TEST(Box, RunsAreThePanelsPixels) {
 }
 
 TEST(Box, AStorageImageBreaksAsTheSubset) {
-  static const std::vector<uint8_t> bytes =
-      ImageOfFonts({"--font", TestFontPath("shnmk12.bdf"), "--font", TestFontPath("shnm6x12r.bdf")});
+  static const std::vector<uint8_t> bytes = ImageOfFonts(
+      {"--font", TestFontPath("shnmk12.bdf"), "--font", TestFontPath("shnm6x12r.bdf")});
   fontrel_image image;
   ASSERT_EQ(fontrel_image_open_memory(&image, bytes.data(), static_cast<uint32_t>(bytes.size())),
             FONTREL_IMAGE_OPEN);
@@ -736,8 +735,7 @@ TEST(Box, AStorageImageBreaksAsTheSubset) {
                                                         text.data(), length, FONTREL_SET);
       const fontrel_box_end b = fontrel_image_box_utf8(&fromImage.Panel(), &image, &box,
                                                        text.data(), length, FONTREL_SET);
-      fontrel_image_box_utf8_P(&fromImageP.Panel(), &image, &box, text.data(), length,
-                               FONTREL_SET);
+      fontrel_image_box_utf8_P(&fromImageP.Panel(), &image, &box, text.data(), length, FONTREL_SET);
       fontrel_image_runs_box_utf8(&runs.Runs(), &image, &box, text.data(), length);
       EXPECT_EQ(subset.Bytes(), fromImage.Bytes()) << text << " in " << width;
       EXPECT_EQ(subset.Bytes(), fromImageP.Bytes()) << text << " in " << width;
@@ -810,12 +808,8 @@ TEST(Box, TheWidthIsTheWidestLinesWithoutDrawing) {
   const struct {
     const char *text;
     int width;
-  } cases[] = {{"", 0},
-               {"A", 6},
-               {"温度23℃", 12 + 12 + 6 + 6 + 12},
-               {"上\n上下左\n下", 36},
-               {"☃", 12},
-               {"\n\n", 0}};
+  } cases[] = {{"", 0},   {"A", 6},   {"温度23℃", 12 + 12 + 6 + 6 + 12}, {"上\n上下左\n下", 36},
+               {"☃", 12}, {"\n\n", 0}};
   for (const auto &c : cases) {
     const auto length = static_cast<uint16_t>(std::strlen(c.text));
     EXPECT_EQ(fontrel_subset_text_width_utf8(&Subset().Font(), c.text, length), c.width) << c.text;
