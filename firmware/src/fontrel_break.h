@@ -58,7 +58,9 @@ enum { FONTREL_BOX_HANG = 1 };
 
 /* Where a box call stopped: `next`, the byte offset of the first character it did not draw (the
    text's length when all of it fitted; spaces dropped where the last line broke are passed), from
-   which the rest may be drawn into the next box or page; `lines`, the lines the text took. */
+   which the rest may be drawn into the next box or page; `lines`, the lines the text took (an
+   empty paragraph's among them). A box lower than a line, or narrower than the first character,
+   takes none and stops at 0; so does a font of no height. */
 typedef struct {
   uint16_t next;
   uint16_t lines;
@@ -83,9 +85,10 @@ uint16_t fontrel_image_text_width_utf8_P(const fontrel_image *image, const char 
 /* Draws UTF-8 text into the box, left-aligned, broken into lines where the rules allow: no line
    begins with a CL, HG or EX character, none ends with an OP one; words of AL characters and
    numbers with their units are kept whole, and broken where the line ends only when longer than
-   a line; spaces where a line breaks are dropped; a newline begins the next line. Nothing is
-   drawn outside the box (but a hanging 、。) or the panel. The text stops at the first line the
-   box has no room for, or at a character wider than the box. */
+   a line; spaces where a line breaks, and at a paragraph's end, are dropped (those at its
+   beginning are kept); a newline begins the next line. Nothing is drawn outside the box (but a
+   hanging 、。) or the panel. The text stops at the first line the box has no room for, or at a
+   character wider than the box. */
 fontrel_box_end fontrel_subset_box_utf8(const fontrel_panel *panel, const fontrel_subset *font,
                                         const fontrel_box *box, const char *text, uint16_t length,
                                         uint8_t mode);
