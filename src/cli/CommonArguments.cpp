@@ -50,17 +50,16 @@ void AddCodesOption(CLI::App &command, CodeReading &codes) {
           "", "code reading"));
 }
 
-CLI::Option *AddFontOptions(CLI::App &command, std::vector<std::string> &fonts,
-                            CodeReading &codes) {
+CLI::Option *AddFontOptions(CLI::App &command, FontFileArguments &fonts) {
   CLI::Option *const option =
       command
           .add_option(
-              "--font", fonts,
+              "--font", fonts.paths,
               "a BDF font of the glyphs, given once for each font; a character comes from the "
               "first that has it; - reads standard input")
           ->type_name("FONT.bdf")
           ->required();
-  AddCodesOption(command, codes);
+  AddCodesOption(command, fonts.options.codes);
   return option;
 }
 

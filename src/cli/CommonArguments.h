@@ -1,6 +1,6 @@
 #pragma once
 
-#include "font/BdfGlyphReader.h"
+#include "convert/FontOpening.h"
 #include "subset/PanelLayout.h"
 
 #include <CLI/CLI.hpp>
@@ -12,8 +12,14 @@
 
 void AddFontOperand(CLI::App &command, std::string &font);
 
-// --font, given once or more, and --codes: the fonts of subset, render and image. Returns --font.
-CLI::Option *AddFontOptions(CLI::App &command, std::vector<std::string> &fonts, CodeReading &codes);
+// The fonts of subset, render and image, and how they are read.
+struct FontFileArguments {
+  std::vector<std::string> paths;
+  FontOptions options;
+};
+
+// --font, given once or more, and --codes. Returns --font.
+CLI::Option *AddFontOptions(CLI::App &command, FontFileArguments &fonts);
 
 // name: as the usage line shows it ("OUT.h"); what: the file it is ("the header").
 void AddOutputOperand(CLI::App &command, std::string &output, const char *name, const char *what);

@@ -16,19 +16,19 @@ FileKind FileKindOfHead(std::string_view head) {
   return FileKind::Other;
 }
 
-std::string DescribeUnusableInput(FileKind kind, const std::string &wanted,
-                                  const std::string &whenBdf, const std::string &whenOther) {
+Wording DescribeUnusableInput(FileKind kind, const std::string &wanted, Say whenBdf,
+                              Say whenOther) {
   switch (kind) {
   case FileKind::Empty:
-    return "is empty, not " + wanted;
+    return Word(Say::InputEmpty, {wanted});
   case FileKind::Gzip:
-    return "is gzip-compressed, not " + wanted + "; unpack it first (zcat FILE > NEW)";
+    return Word(Say::InputGzip, {wanted});
   case FileKind::Pcf:
-    return "is a PCF font, not " + wanted + "; pcf2bdf turns it into a BDF font";
+    return Word(Say::InputPcf, {wanted});
   case FileKind::Bdf:
-    return whenBdf;
+    return Word(whenBdf);
   case FileKind::Other:
     break;
   }
-  return whenOther;
+  return Word(whenOther);
 }

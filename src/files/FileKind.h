@@ -1,5 +1,7 @@
 #pragma once
 
+#include "messages/Wording.h"
+
 #include <string>
 #include <string_view>
 
@@ -17,5 +19,4 @@ FileKind FileKindOfHead(std::string_view head);
 
 // What an input that gave nothing usable is, from what it looks like: wanted is what it should
 // have been ("a BDF font"); whenBdf and whenOther say it for a BDF font and for anything else.
-std::string DescribeUnusableInput(FileKind kind, const std::string &wanted,
-                                  const std::string &whenBdf, const std::string &whenOther);
+Wording DescribeUnusableInput(FileKind kind, const std::string &wanted, Say whenBdf, Say whenOther);

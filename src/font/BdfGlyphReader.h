@@ -25,7 +25,7 @@ struct BdfGlyphReading {
   bool ok = false;
   FontMessage error; // why the font is refused, when not ok
   FontFault fault = FontFault::None;
-  const char *readerMessage; // the window's own message for the same fault, or ""
+  const char *readerMessage = ""; // the window's own message for the same fault, or ""
   CodeReading used = CodeReading::Name;
   std::vector<FontMessage> notes;   // how the codes were read
   std::vector<FontMessage> leftOut; // glyphs not kept, each with the reason

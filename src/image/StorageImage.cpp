@@ -59,23 +59,22 @@ Block LaidOut(std::vector<const SubsetGlyph *> glyphs) {
 
 } // namespace
 
-std::string ImageProblem(const SubsetFont &font) {
+Wording ImageProblem(const SubsetFont &font) {
   if (font.height < 1 || font.height > FONTREL_MAX_HEIGHT) {
-    return "its glyphs are " + std::to_string(font.height) + " dots high; an image holds 1 to " +
-           std::to_string(FONTREL_MAX_HEIGHT);
+    return Word(Say::ImageHeight,
+                {std::to_string(font.height), std::to_string(FONTREL_MAX_HEIGHT)});
   }
   if (font.glyphs.size() > kImageMostGlyphs) {
-    return std::to_string(font.glyphs.size()) + " glyphs; an image holds " +
-           std::to_string(kImageMostGlyphs) + " at most";
+    return Word(Say::ImageTooManyGlyphs,
+                {std::to_string(font.glyphs.size()), std::to_string(kImageMostGlyphs)});
   }
   for (const SubsetGlyph &glyph : font.glyphs) {
     if (glyph.bytes.size() > Room(font.height)) {
-      return "the glyph of " + UnicodeCode(glyph.code) + " " + Utf8Of(glyph.code) + " is " +
-             std::to_string(glyph.width) + " dots wide, wider than the font is high: the chip " +
-             "reads an image's glyphs into a buffer of the font's height squared";
+      return Word(Say::ImageGlyphTooWide, {UnicodeCode(glyph.code) + " " + Utf8Of(glyph.code),
+                                           std::to_string(glyph.width)});
     }
   }
-  return "";
+  return {};
 }
 
 std::vector<uint8_t> MakeStorageImage(const SubsetFont &font, const UnicodeTable *shiftJis) {

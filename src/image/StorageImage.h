@@ -1,6 +1,7 @@
 #pragma once
 
 #include "codes/UnicodeTable.h"
+#include "messages/Wording.h"
 #include "subset/SubsetFont.h"
 
 #include <cstdint>
@@ -12,7 +13,7 @@ inline constexpr std::size_t kImageMostGlyphs = 65535;
 
 // Why a font cannot be written as an image ("" when it can): too many glyphs, or a glyph larger
 // than the square of the font's height, which the library reads into RAM.
-std::string ImageProblem(const SubsetFont &font);
+Wording ImageProblem(const SubsetFont &font);
 
 // The storage image of the glyphs (ascending Unicode values up to U+FFFF, their bytes in the
 // font's layout), as fontrel_formats.h lays it out. The font has no ImageProblem. With a mapping,

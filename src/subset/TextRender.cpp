@@ -4,10 +4,10 @@
 #include "subset/TextCharacters.h"
 
 bool RenderText(const GlyphSource &source, const std::string &text, int x, int y,
-                RenderedPanel &panel, std::vector<uint32_t> &missing, std::string &problem) {
+                RenderedPanel &panel, std::vector<uint32_t> &missing, Wording &problem) {
   CharacterPlaces places;
   problem = CollectCharacters(text, false, "text", places).problem;
-  if (!problem.empty()) {
+  if (!problem.text.empty()) {
     return false;
   }
   std::vector<uint32_t> characters;

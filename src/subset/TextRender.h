@@ -1,5 +1,6 @@
 #pragma once
 
+#include "messages/Wording.h"
 #include "subset/GlyphSource.h"
 
 #include <cstdint>
@@ -26,4 +27,4 @@ inline constexpr std::size_t kLongestRenderText = 65535;
 // one glyph height lower. The characters the source lacks, drawn as boxes, go to missing.
 // Returns false with the reason when the text is not UTF-8.
 bool RenderText(const GlyphSource &source, const std::string &text, int x, int y,
-                RenderedPanel &panel, std::vector<uint32_t> &missing, std::string &problem);
+                RenderedPanel &panel, std::vector<uint32_t> &missing, Wording &problem);

@@ -243,3 +243,18 @@ describe('what is no BDF font', () => {
     assert.deepEqual(web.messages, cli(['info', '--codes', 'name', 'b12.bdf']).messages);
   });
 });
+
+describe('the README', () => {
+  test('its example of the API runs as written', async () => {
+    const readme = fs.readFileSync(new URL('../../README.md', import.meta.url), 'utf8');
+    const section = readme.slice(readme.indexOf('### The JavaScript API'));
+    const example = section.slice(section.indexOf('```js\n') + 6, section.indexOf('```\n', 6));
+    const script = path.join(folder, 'readme-example.mjs');
+    fs.writeFileSync(script, example.replace('./fontrel.mjs', webModule()));
+    fs.rmSync(path.join(folder, 'jp_font.h'), { force: true });
+    const { spawnSync } = await import('node:child_process');
+    const run = spawnSync(process.execPath, [script], { cwd: folder });
+    assert.equal(run.status, 0, run.stderr.toString());
+    assert.match(fs.readFileSync(path.join(folder, 'jp_font.h'), 'utf8'), /jp_font_codes/);
+  });
+});

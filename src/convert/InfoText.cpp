@@ -1,0 +1,150 @@
+#include "convert/InfoText.h"
+
+#include "codes/CodeText.h"
+#include "convert/DestinationText.h"
+#include "convert/SafeText.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr std::size_t kLineWidth = 100;
+
+std::string Format(const char *format, long long first, long long second = 0, long long third = 0) {
+  char text[200];
+  std::snprintf(text, sizeof text, format, first, second, third);
+  return text;
+}
+
+void AppendFont(std::string &out, const std::string &file, const FontReport &report) {
+  out += "font: " + SafeText(file) + "\n";
+  out += Format("glyphs: %lld (full-width %lld, half-width %lld)\n", report.glyphs,
+                report.fullWidth, report.halfWidth);
+  if (report.withoutCode > 0) {
+    out += Format("  without a single-byte or JIS X 0208 code: %lld (subset and render draw them; "
+                  "header and binary cannot hold them)\n",
+                  report.withoutCode);
+  }
+  std::string codes = "none";
+  if (report.hasCodes) {
+    codes = report.firstCode == report.lastCode
+                ? HexCode(report.firstCode)
+                : HexCode(report.firstCode) + "-" + HexCode(report.lastCode);
+  }
+  out += "codes: " + codes + "\n";
+}
+
+void AppendHeader(std::string &out, const FontReport &report) {
+  out += Format("header: %lld glyphs, an array of %lld bytes\n",
+                static_cast<long long>(report.headerCodes.size()),
+                static_cast<long long>(report.headerArrayBytes));
+  AppendList(out, "holds", CodeRangeTexts(report.headerCodes));
+  out += Format("  codes 20-df missing: %lld (%lld written as 24 zero bytes, %lld not written)\n",
+                report.headerBlankCodes + report.headerUnwrittenCodes, report.headerBlankCodes,
+                report.headerUnwrittenCodes);
+}
+
+void AppendBinary(std::string &out, const FontReport &report) {
+  out += Format("binary: %lld glyphs\n", static_cast<long long>(report.binaryCodes.size()));
+  AppendList(out, "holds", CodeRangeTexts(report.binaryCodes));
+  AppendList(out, "not JIS X 0208, each in the slot of another character",
+             CodeRangeTexts(report.binaryStrayCodes));
+}
+
+void AppendDropped(std::string &out, const FontReport &report) {
+  out +=
+      Format("dropped, in neither output: %lld\n", static_cast<long long>(report.dropped.size()));
+  for (const GlyphDestination destination :
+       {GlyphDestination::OutsideHeaderCodes, GlyphDestination::RepeatedCode,
+        GlyphDestination::BeyondBinaryRows, GlyphDestination::NotJisCode,
+        GlyphDestination::ShiftJisOrder}) {
+    std::vector<int32_t> codes;
+    for (const DroppedGlyph &glyph : report.dropped) {
+      if (glyph.destination == destination) {
+        codes.push_back(glyph.code);
+      }
+    }
+    if (!codes.empty()) {
+      AppendList(out, DestinationDescription(destination), CodeRangeTexts(codes));
+    }
+  }
+}
+
+void AppendInkLost(std::string &out, const FontReport &report) {
+  out += "ink lost:\n";
+  AppendList(out, "header glyphs with ink in columns 6-11, which the header does not write",
+             CodeRangeTexts(report.headerColumnLoss));
+  std::vector<std::string> excess;
+  for (const RowExcess &glyph : report.rowsPast12) {
+    excess.push_back(HexCode(glyph.code) + Format(" (%lld rows)", glyph.rows));
+  }
+  AppendList(out, "glyphs with more than 12 bitmap rows, the rest ignored", excess);
+}
+
+std::string SizeLine(const GlyphView &glyph, const char *kind) {
+  return "  " + std::string(kind) + ": " + GlyphSizeText(glyph.width, glyph.height) + ", " +
+         std::to_string(glyph.Pages()) + " pages of " + std::to_string(glyph.width) +
+         " column bytes, " + std::to_string(glyph.ByteCount()) + " bytes a glyph\n";
+}
+
+// A font the classic outputs do not take: the size of its glyphs.
+void AppendSize(std::string &out, const FontReport &report) {
+  out += "size:\n";
+  if (report.fullWidth > 0) {
+    out += SizeLine(report.fullSample, "full-width");
+  }
+  if (report.halfWidth > 0) {
+    out += SizeLine(report.halfSample, "half-width");
+  }
+  out += "header, binary: 12-dot glyphs only, so neither holds this font (use `subset` or "
+         "`render`)\n";
+}
+
+std::string FormatLeftOut(const std::vector<FontMessage> &leftOut) {
+  if (leftOut.empty()) {
+    return "";
+  }
+  std::vector<std::string> names;
+  for (const FontMessage &message : leftOut) {
+    names.push_back(SafeText(message.glyph)); // a glyph's name is the font's own text
+  }
+  std::string out = "left out when reading: " + std::to_string(leftOut.size()) + "\n";
+  out += "  the first: " + SafeText(leftOut.front().wording.text) + "\n";
+  AppendList(out, "glyphs", names);
+  return out;
+}
+
+} // namespace
+
+void AppendList(std::string &out, const std::string &label, const std::vector<std::string> &items) {
+  const std::string continuation = "    ";
+  std::string line = "  " + label + ":";
+  if (items.empty()) {
+    line += " none";
+  }
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const std::string item = items[i] + (i + 1 < items.size() ? "," : "");
+    if (line.size() + 1 + item.size() > kLineWidth && line.size() > continuation.size()) {
+      out += line + "\n";
+      line = continuation + item;
+    } else {
+      line += " " + item;
+    }
+  }
+  out += line + "\n";
+}
+
+std::string FormatInfoText(const std::string &file, const FontReport &report,
+                           const std::vector<FontMessage> &leftOut) {
+  std::string out;
+  AppendFont(out, file, report);
+  if (report.classic) {
+    AppendHeader(out, report);
+    AppendBinary(out, report);
+    AppendDropped(out, report);
+    AppendInkLost(out, report);
+  } else {
+    AppendSize(out, report);
+  }
+  return out + FormatLeftOut(leftOut);
+}
