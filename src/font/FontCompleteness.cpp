@@ -1,0 +1,130 @@
+#include "font/FontCompleteness.h"
+
+#include "font/text/NumberText.h"
+
+#include <string>
+
+namespace {
+
+std::string_view Trimmed(std::string_view line) {
+  while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) {
+    line.remove_suffix(1);
+  }
+  while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) {
+    line.remove_prefix(1);
+  }
+  return line;
+}
+
+std::string_view FirstWord(std::string_view line) {
+  return line.substr(0, line.find_first_of(" \t"));
+}
+
+std::string_view AfterFirstWord(std::string_view line) {
+  const std::size_t blank = line.find_first_of(" \t");
+  return blank == std::string_view::npos ? std::string_view() : Trimmed(line.substr(blank));
+}
+
+bool IsHexRow(std::string_view row) {
+  for (const char c : row) {
+    if (kHexDigitValue[static_cast<uint8_t>(c)] == kNotADigit) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// One kind of fault: where it is first found, and how many glyphs have it.
+struct Fault {
+  FontMessage first;
+  std::size_t count = 0;
+
+  void Add(uint32_t line, const std::string &glyph, const std::string &text) {
+    if (count++ == 0) {
+      first = {line, text, glyph};
+    }
+  }
+  void AppendTo(std::vector<FontMessage> &warnings) const {
+    if (count == 0) {
+      return;
+    }
+    FontMessage message = first;
+    if (count > 1) {
+      message.text += " (and " + std::to_string(count - 1) + " more glyphs)";
+    }
+    warnings.push_back(message);
+  }
+};
+
+// The glyph being read: its name and line, and whether its bitmap has begun.
+struct OpenGlyph {
+  bool open = false;
+  bool inBitmap = false;
+  bool badRow = false;
+  uint32_t line = 0;
+  std::string name;
+};
+
+} // namespace
+
+FontCompleteness CheckFontCompleteness(std::string_view bytes, std::size_t glyphsRead) {
+  FontCompleteness result;
+  result.readGlyphs = glyphsRead;
+  Fault noEndChar;
+  Fault notHex;
+  OpenGlyph glyph;
+  uint32_t charsLine = 0;
+  uint32_t number = 0;
+  bool ended = false;
+  const auto close = [&] {
+    if (glyph.open) {
+      noEndChar.Add(glyph.line, glyph.name, "glyph " + glyph.name + " has no ENDCHAR");
+    }
+    glyph = OpenGlyph();
+  };
+  for (std::size_t at = 0; at < bytes.size() && !ended;) {
+    const std::size_t feed = bytes.find('\n', at);
+    const std::size_t end = feed == std::string_view::npos ? bytes.size() : feed;
+    const std::string_view line = Trimmed(bytes.substr(at, end - at));
+    at = end + 1;
+    ++number;
+    const std::string_view word = FirstWord(line);
+    if (word == "STARTCHAR") {
+      close();
+      glyph.open = true;
+      glyph.line = number;
+      glyph.name = std::string(AfterFirstWord(line));
+    } else if (word == "ENDFONT") {
+      close();
+      ended = true;
+    } else if (glyph.open && word == "ENDCHAR") {
+      glyph = OpenGlyph();
+    } else if (glyph.open && word == "BITMAP") {
+      glyph.inBitmap = true;
+    } else if (glyph.inBitmap && !glyph.badRow && !IsHexRow(line)) {
+      glyph.badRow = true;
+      notHex.Add(number, glyph.name,
+                 "glyph " + glyph.name + " has a bitmap row that is not hexadecimal");
+    } else if (!glyph.open && word == "CHARS") {
+      const ScannedNumber count = ScanDecimal(AfterFirstWord(line));
+      if (count.converted && count.value >= 0) {
+        result.declaredGlyphs = static_cast<std::size_t>(count.value);
+        charsLine = number;
+      }
+    }
+  }
+  if (!ended) {
+    close();
+    result.warnings.push_back(
+        {number, "the file ends without ENDFONT: it may be cut short", std::string()});
+  }
+  noEndChar.AppendTo(result.warnings);
+  notHex.AppendTo(result.warnings);
+  if (result.declaredGlyphs && *result.declaredGlyphs != glyphsRead) {
+    result.warnings.push_back({charsLine,
+                               "CHARS gives " + std::to_string(*result.declaredGlyphs) +
+                                   " glyphs; " + std::to_string(glyphsRead) + " were read",
+                               std::string()});
+  }
+  return result;
+}
