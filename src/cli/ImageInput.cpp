@@ -2,7 +2,7 @@
 
 #include "cli/ErrorReport.h"
 #include "cli/FontInput.h"
-#include "image/StorageImage.h"
+#include "image/ImageReader.h"
 
 bool StartsAsImage(std::string_view bytes) { return bytes.substr(0, 4) == FONTREL_IMAGE_MAGIC; }
 
