@@ -62,7 +62,7 @@ int RunFontConversion(const ConversionArguments &arguments, ClassicFormat format
   for (const std::string &warning : found) {
     ReportWarning(arguments.font, warning);
   }
-  if (arguments.strict && !found.empty()) {
+  if (arguments.strict && (!found.empty() || !font->completeness.warnings.empty())) {
     ReportError(arguments.output, "not written: --strict makes the warnings above errors");
     return kExitFailure;
   }

@@ -4,8 +4,12 @@
 
 namespace {
 
+std::string PlaceOf(const std::string &path, const FontMessage &message) {
+  return message.line == 0 ? path : path + ":" + std::to_string(message.line);
+}
+
 void ReportFontMessage(const std::string &path, const FontMessage &message) {
-  ReportError(message.line == 0 ? path : path + ":" + std::to_string(message.line), message.text);
+  ReportError(PlaceOf(path, message), message.text);
 }
 
 // What to do about a refusal, in the tool's own words.
@@ -56,5 +60,11 @@ bool LoadFont(const std::string &path, CodeReading codes, LoadedFont &font) {
 bool LoadFontFrom(const std::string &path, const InputBytes &input, CodeReading codes,
                   LoadedFont &font) {
   ReadFont(input.Bytes(), codes, font);
-  return ReportReading(path, font.reading);
+  if (!ReportReading(path, font.reading)) {
+    return false;
+  }
+  for (const FontMessage &warning : font.completeness.warnings) {
+    ReportWarning(PlaceOf(path, warning), warning.text);
+  }
+  return true;
 }

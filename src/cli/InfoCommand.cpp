@@ -44,8 +44,10 @@ int RunInfo(const InfoArguments &arguments) {
   }
   const FontReport report = MakeFontReport(font->glyphs, font->longGlyphs);
   const std::vector<FontMessage> &leftOut = font->reading.leftOut;
-  const std::string text = arguments.json ? FormatInfoJson(arguments.font, report, leftOut)
-                                          : FormatInfoText(arguments.font, report, leftOut);
+  const FontCompleteness &completeness = font->completeness;
+  const std::string text = arguments.json
+                               ? FormatInfoJson(arguments.font, report, completeness, leftOut)
+                               : FormatInfoText(arguments.font, report, completeness, leftOut);
   std::fwrite(text.data(), 1, text.size(), stdout);
   return kExitSuccess;
 }

@@ -100,6 +100,22 @@ void AppendSize(std::string &out, const FontReport &report) {
          "`render`)\n";
 }
 
+// Only for a file that lacks something: a whole one has read what it declares.
+void AppendDeclared(std::string &out, const FontCompleteness &completeness) {
+  if (completeness.warnings.empty()) {
+    return;
+  }
+  const std::string declared = completeness.declaredGlyphs
+                                   ? std::to_string(*completeness.declaredGlyphs)
+                                   : std::string("none (no CHARS)");
+  out += "  declared in CHARS: " + declared + ", read: " + std::to_string(completeness.readGlyphs) +
+         "\n";
+  for (const FontMessage &warning : completeness.warnings) {
+    out +=
+        "  incomplete: line " + std::to_string(warning.line) + ": " + SafeText(warning.text) + "\n";
+  }
+}
+
 std::string FormatLeftOut(const std::vector<FontMessage> &leftOut) {
   if (leftOut.empty()) {
     return "";
@@ -135,9 +151,11 @@ void AppendList(std::string &out, const std::string &label, const std::vector<st
 }
 
 std::string FormatInfoText(const std::string &file, const FontReport &report,
+                           const FontCompleteness &completeness,
                            const std::vector<FontMessage> &leftOut) {
   std::string out;
   AppendFont(out, file, report);
+  AppendDeclared(out, completeness);
   if (report.classic) {
     AppendHeader(out, report);
     AppendBinary(out, report);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "font/FontCompleteness.h"
 #include "font/FontMessage.h"
 #include "font/FontReport.h"
 
@@ -10,8 +11,10 @@
 void AppendList(std::string &out, const std::string &label, const std::vector<std::string> &items);
 
 // The report of `info` for people to read, and as one JSON object (codes as numbers), with the
-// glyphs the reading left out.
+// glyphs the file declares and those read, what it lacks, and the glyphs the reading left out.
 std::string FormatInfoText(const std::string &file, const FontReport &report,
+                           const FontCompleteness &completeness,
                            const std::vector<FontMessage> &leftOut);
 std::string FormatInfoJson(const std::string &file, const FontReport &report,
+                           const FontCompleteness &completeness,
                            const std::vector<FontMessage> &leftOut);

@@ -75,6 +75,9 @@ FontCompleteness CheckFontCompleteness(std::string_view bytes, std::size_t glyph
   OpenGlyph glyph;
   uint32_t charsLine = 0;
   uint32_t number = 0;
+  // A file may hold fonts one after another (cat half.bdf full.bdf), each from STARTFONT to
+  // ENDFONT; glyphs alone, without STARTFONT, are a fragment that claims no end.
+  bool started = false;
   bool ended = false;
   const auto close = [&] {
     if (glyph.open) {
@@ -82,7 +85,7 @@ FontCompleteness CheckFontCompleteness(std::string_view bytes, std::size_t glyph
     }
     glyph = OpenGlyph();
   };
-  for (std::size_t at = 0; at < bytes.size() && !ended;) {
+  for (std::size_t at = 0; at < bytes.size();) {
     const std::size_t feed = bytes.find('\n', at);
     const std::size_t end = feed == std::string_view::npos ? bytes.size() : feed;
     const std::string_view line = Trimmed(bytes.substr(at, end - at));
@@ -94,9 +97,10 @@ FontCompleteness CheckFontCompleteness(std::string_view bytes, std::size_t glyph
       glyph.open = true;
       glyph.line = number;
       glyph.name = std::string(AfterFirstWord(line));
-    } else if (word == "ENDFONT") {
+    } else if (word == "STARTFONT" || word == "ENDFONT") {
       close();
-      ended = true;
+      started = true;
+      ended = word == "ENDFONT";
     } else if (glyph.open && word == "ENDCHAR") {
       glyph = OpenGlyph();
     } else if (glyph.open && word == "BITMAP") {
@@ -108,13 +112,14 @@ FontCompleteness CheckFontCompleteness(std::string_view bytes, std::size_t glyph
     } else if (!glyph.open && word == "CHARS") {
       const ScannedNumber count = ScanDecimal(AfterFirstWord(line));
       if (count.converted && count.value >= 0) {
-        result.declaredGlyphs = static_cast<std::size_t>(count.value);
-        charsLine = number;
+        result.declaredGlyphs =
+            result.declaredGlyphs.value_or(0) + static_cast<std::size_t>(count.value);
+        charsLine = charsLine == 0 ? number : charsLine;
       }
     }
   }
-  if (!ended) {
-    close();
+  close();
+  if (started && !ended) {
     result.warnings.push_back(
         {number, "the file ends without ENDFONT: it may be cut short", std::string()});
   }

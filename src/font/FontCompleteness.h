@@ -11,9 +11,10 @@
 // read as far as it goes (the window's reader keeps what it read without a word), and the tool
 // says what is missing. Each kind of fault is one warning, at its first line, with the number of
 // glyphs it concerns: a file that ends before ENDFONT, a glyph without ENDCHAR, a bitmap row that
-// is not hexadecimal, a CHARS count other than the glyphs read.
+// is not hexadecimal, a CHARS count other than the glyphs read. Fonts one after another in a file
+// count as one; glyphs without STARTFONT are a fragment, which needs no ENDFONT.
 struct FontCompleteness {
-  std::optional<std::size_t> declaredGlyphs; // CHARS, where the file gives it
+  std::optional<std::size_t> declaredGlyphs; // CHARS, summed over the fonts of the file
   std::size_t readGlyphs = 0;
   std::vector<FontMessage> warnings;
 };

@@ -70,6 +70,13 @@ TEST(FontCompleteness, EachFaultIsAWarningAtItsLine) {
            "STARTCHAR 2121\nENCODING 0\nSWIDTH 960 0\nDWIDTH 12 0\nBBX 12 12 0 -2\nBITMAP\n" +
            Rows("ZZ") + "ENDCHAR\nENDFONT\n",
        {{14, "glyph 2121 has a bitmap row that is not hexadecimal"}}},
+      {"two fonts one after another",
+       Header(1) + glyphA + "ENDFONT\n" + Header(1) + glyphB + "ENDFONT\n",
+       {}},
+      {"the second of two fonts cut short",
+       Header(1) + glyphA + "ENDFONT\n" + Header(1) + glyphB,
+       {{49, "the file ends without ENDFONT: it may be cut short"}}},
+      {"glyphs alone, without STARTFONT", glyphA + glyphB, {}},
       {"more CHARS than glyphs",
        Header(3) + glyphA + glyphB + "ENDFONT\n",
        {{5, "CHARS gives 3 glyphs; 2 were read"}}},
