@@ -40,10 +40,14 @@ int RunImage(const ImageArguments &arguments) {
   if (!ReadFontsAndTexts(out, arguments.fonts, arguments.codes, arguments.chars, fonts, places)) {
     return kExitFailure;
   }
+  const std::vector<uint32_t> characters =
+      arguments.chars.empty() ? EveryCharacter() : CharactersOf(places);
+  if (characters.empty()) {
+    ReportError(out, "not written: the --chars files hold no character");
+    return kExitFailure;
+  }
   std::vector<uint32_t> missing;
-  const SubsetFont font =
-      GlyphsOfCharacters(fonts, arguments.chars.empty() ? EveryCharacter() : CharactersOf(places),
-                         arguments.layout, missing);
+  const SubsetFont font = GlyphsOfCharacters(fonts, characters, arguments.layout, missing);
   const std::string problem = ImageProblem(font);
   if (!problem.empty()) {
     ReportError(out, problem);

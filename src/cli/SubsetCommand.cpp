@@ -37,8 +37,14 @@ int RunSubset(const SubsetArguments &arguments) {
   if (arguments.msbTop && arguments.layout != PanelLayout::PagesMsb) {
     return UsageError("subset", "--msb-top is --layout pages-msb; it goes with no other layout");
   }
-  if (!IsSubsetName(name) || !LibraryNameClash(name).empty()) {
+  // The name the output gives; one given with --name is checked as it is parsed.
+  if (!IsSubsetName(name)) {
     return UsageError("subset", "'" + name + "' cannot begin C names; give one with --name NAME");
+  }
+  if (!LibraryNameClash(name).empty()) {
+    return UsageError("subset", "'" + name +
+                                    "' is the Fontrel library's own (FONTREL_..., fontrel_...); "
+                                    "give another with --name NAME");
   }
   std::vector<GlyphSet> fonts;
   CharacterPlaces places;
