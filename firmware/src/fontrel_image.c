@@ -111,7 +111,8 @@ static uint8_t bits_set(uint8_t byte) {
    the library's own, unless a tool opened an image of another. */
 static fontrel_glyph_size bytes_of(const fontrel_image *image, uint8_t width) {
   const uint8_t height = image->height;
-  if (image->layout == FONTREL_ROWS || image->layout == FONTREL_ROWS_LSB)
+  /* The rows layouts follow the pages ones; the header's layout is one of the four. */
+  if (image->layout >= FONTREL_ROWS)
     return (fontrel_glyph_size)((fontrel_glyph_size)((uint8_t)(width + 7u) >> 3) * height);
   return (fontrel_glyph_size)(width * (fontrel_glyph_size)((uint8_t)(height + 7u) >> 3));
 }

@@ -20,13 +20,6 @@ bool RenderText(const GlyphSource &source, const std::string &text, int x, int y
   if (text.rfind(kByteOrderMark, 0) == 0) {
     characters.insert(0xFEFF);
   }
-  // The library's decoder reads a character past U+FFFF as U+FFFD, drawn from the font where it
-  // has that glyph.
-  GlyphView replacement;
-  if (!characters.empty() && *characters.rbegin() > 0xFFFF &&
-      source.Find(FONTREL_REPLACEMENT, replacement)) {
-    characters.insert(FONTREL_REPLACEMENT);
-  }
   // In the layout of the library the tool links.
   const SubsetFont font =
       MakeSubsetFont(source, std::vector<uint32_t>(characters.begin(), characters.end()),

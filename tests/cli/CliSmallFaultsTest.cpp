@@ -74,7 +74,7 @@ TEST(CliSmallFaults, EachWithItsMessageAndFiles) {
 
 // The library reads a character past U+FFFF as U+FFFD: where the font has that glyph, render
 // draws it there too, and the rest of the line where the chip puts it; the character is still
-// named as one the chip does not draw.
+// named as one the chip does not draw, and a subset of it holds U+FFFD.
 TEST(CliSmallFaults, PastUFFFFIsDrawnAsUFFFD) {
   TempFolder folder;
   const std::vector<std::string> font = {"--codes", "encoding", "--font", TestFontPath("b16.bdf")};
@@ -101,6 +101,13 @@ TEST(CliSmallFaults, PastUFFFFIsDrawnAsUFFFD) {
     EXPECT_NE(drawn.err.find("U+1F600"), std::string::npos) << drawn.err;
     EXPECT_EQ(drawn.out, expected.out);
   }
+  // A subset of such a text holds U+FFFD, so that the chip draws what render draws.
+  WriteFileBytes(folder / "text.txt", "A\xF0\x9F\x98\x80");
+  const CliResult subset = RunCli(
+      {"subset", "--codes", "encoding", "--font", TestFontPath("b16.bdf"), "text.txt", "jp.h"},
+      folder.Path());
+  EXPECT_EQ(subset.exitCode, 1);
+  EXPECT_NE(ReadFileBytes(folder / "jp.h").find("0x0041, 0xFFFD"), std::string::npos);
 }
 
 } // namespace
