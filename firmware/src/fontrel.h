@@ -271,7 +271,8 @@ uint8_t fontrel_image_open(fontrel_image *image, fontrel_read_fn read, void *con
    fontrel-cli does. The drawing calls take only images in the library's layout. */
 uint8_t fontrel_image_open_any_layout(fontrel_image *image, fontrel_read_fn read, void *context,
                                       uint32_t at, uint32_t length);
-/* The same for an image mapped into the address space (ESP32 partitions, RP2040 XIP flash). */
+/* fontrel_image_open for an image mapped into the address space (ESP32 partitions, RP2040 XIP
+   flash). */
 uint8_t fontrel_image_open_memory(fontrel_image *image, const uint8_t *bytes, uint32_t length);
 /* Gives an opened image the cache, emptied (0 for none). */
 void fontrel_image_use_cache(fontrel_image *image, fontrel_image_cache *cache);
