@@ -20,7 +20,8 @@ run=(fonts-ipafont-gothic)
 # The man pages, the desktop icons, and the package with the libraries its programs need.
 package=(scdoc librsvg2-bin dpkg-dev file)
 # The tests, benchmarks and fuzzers with the real fonts they read, and the tools that check the
-# package. openbox: the end-to-end test of the window runs it under a window manager.
+# package. openbox: the end-to-end test of the window runs it under a window manager. dosfstools
+# and fusefat: the writing commands are tested on a FAT file system, as on an SD card.
 test=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xfonts-shinonome xfonts-efont-unicode xfonts-kaname pcf2bdf locales
@@ -28,6 +29,7 @@ test=(
   xvfb xdotool x11-utils imagemagick openbox
   clang libclang-rt-14-dev valgrind clang-format
   lintian man-db desktop-file-utils appstream
+  dosfstools fusefat
 )
 
 # The browser's Fontrel: the compiler to WebAssembly, the browser its tests drive, and Node with

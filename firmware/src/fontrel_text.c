@@ -22,11 +22,11 @@ typedef struct {
 
 /* The bytes a text's glyphs may need in RAM: the box of the font's height (a classic glyph is no
    larger), or where subsets are read from far flash any glyph copied out of it. */
-static uint8_t buffer_bytes(uint8_t height) {
+static fontrel_glyph_size buffer_bytes(uint8_t height) {
   if (FONTREL_FAR_FLASH || height > FONTREL_MAX_HEIGHT)
     return FONTREL_GLYPH_BUFFER_BYTES;
   /* In bytes: on 8-bit chips the 16-bit sum's shift would be a loop. */
-  return (uint8_t)(height * (uint8_t)((uint8_t)(height + 7u) >> 3));
+  return (fontrel_glyph_size)(height * (fontrel_glyph_size)((uint8_t)(height + 7u) >> 3));
 }
 
 /* Its parameters come in the registers the text calls take theirs in, followed by the kind and

@@ -31,9 +31,15 @@ int RunSubset(const SubsetArguments &arguments) {
   if (arguments.msbTop && arguments.layout != PanelLayout::PagesMsb) {
     return UsageError("subset", "--msb-top is --layout pages-msb; it goes with no other layout");
   }
-  if (!IsSubsetName(options.name) || !LibraryNameClash(options.name).empty()) {
+  // The name the output gives; one given with --name is checked as it is parsed.
+  if (!IsSubsetName(options.name)) {
     return UsageError("subset",
                       "'" + options.name + "' cannot begin C names; give one with --name NAME");
+  }
+  if (!LibraryNameClash(options.name).empty()) {
+    return UsageError("subset", "'" + options.name +
+                                    "' is the Fontrel library's own (FONTREL_..., fontrel_...); "
+                                    "give another with --name NAME");
   }
   return RunTextProduct(out, arguments.fonts, texts, [&](const auto &fonts, const auto &named) {
     return MakeSubset(fonts, named, options);

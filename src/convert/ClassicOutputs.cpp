@@ -58,7 +58,7 @@ Product MakeClassic(const OpenedFont &font, const ClassicOptions &options, Class
   for (const Wording &warning : warnings) {
     product.messages.push_back({MessageKind::Warning, font.name, 0, warning});
   }
-  if (options.strict && !warnings.empty()) {
+  if (options.strict && (!warnings.empty() || !font.font.completeness.warnings.empty())) {
     product.messages.push_back(
         {MessageKind::Error, options.output, 0, Word(Say::StrictNotWritten)});
     return product;

@@ -3,7 +3,7 @@
 namespace {
 
 Message About(MessageKind kind, const std::string &name, const FontMessage &message) {
-  return {kind, name, message.line, message.wording};
+  return {kind, name, message.line, message.wording, message.more};
 }
 
 void SayReading(const std::string &name, const BdfGlyphReading &reading, Messages &messages) {
@@ -31,6 +31,10 @@ bool OpenFont(const NamedInput &input, const FontOptions &options, OpenedFont &f
   font.name = input.name;
   ReadFont(input.bytes, options.codes, font.font);
   SayReading(input.name, font.font.reading, messages);
+  // What the file lacks: the glyphs read are kept.
+  for (const FontMessage &warning : font.font.completeness.warnings) {
+    messages.push_back(About(MessageKind::Warning, input.name, warning));
+  }
   return font.font.reading.ok;
 }
 

@@ -1,6 +1,7 @@
 #include "convert/ImageInfo.h"
 
 #include "codes/CodeText.h"
+#include "convert/SafeText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -38,7 +39,7 @@ ImageFigures FiguresOf(const SubsetFont &image, const ImageFacts &facts) {
 std::string FormatImageInfoText(const std::string &file, const SubsetFont &image,
                                 const ImageFacts &facts) {
   const ImageFigures figures = FiguresOf(image, facts);
-  std::string out = file + ": Fontrel storage image, " + std::to_string(image.height) +
+  std::string out = SafeText(file) + ": Fontrel storage image, " + std::to_string(image.height) +
                     " dots high, layout " + PanelLayoutName(image.layout) + "\n";
   out += "  glyphs: " + std::to_string(image.glyphs.size());
   if (!image.glyphs.empty()) {
@@ -79,5 +80,6 @@ std::string FormatImageInfoJson(const std::string &file, const SubsetFont &image
       {"indexBytes", figures.indexBytes},
       {"shiftJisBytes", figures.shiftJisBytes},
   };
-  return info.dump(2) + "\n";
+  // A path is any bytes: those that are not UTF-8 become U+FFFD, so the text stays JSON.
+  return info.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }

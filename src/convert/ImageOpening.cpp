@@ -1,6 +1,6 @@
 #include "convert/ImageOpening.h"
 
-#include "image/StorageImage.h"
+#include "image/ImageReader.h"
 
 bool StartsAsImage(std::string_view bytes) { return bytes.substr(0, 4) == FONTREL_IMAGE_MAGIC; }
 

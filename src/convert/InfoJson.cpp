@@ -40,13 +40,14 @@ Json InkLost(const FontReport &report) {
   return {{"headerColumns6to11", report.headerColumnLoss}, {"rowsPast12", rowsPast12}};
 }
 
-Json LeftOut(const std::vector<FontMessage> &leftOut) {
-  Json left = Json::array();
-  for (const FontMessage &message : leftOut) {
-    left.push_back(
-        {{"glyph", message.glyph}, {"line", message.line}, {"reason", message.wording.text}});
+// Messages about glyphs: left out, or what the file lacks.
+Json Messages(const std::vector<FontMessage> &messages) {
+  Json list = Json::array();
+  for (const FontMessage &message : messages) {
+    list.push_back(
+        {{"glyph", message.glyph}, {"line", message.line}, {"reason", CountedText(message)}});
   }
-  return left;
+  return list;
 }
 
 // The size of a font the classic outputs do not take.
@@ -66,6 +67,7 @@ void AddSize(const FontReport &report, Json &json) {
 } // namespace
 
 std::string FormatInfoJson(const std::string &file, const FontReport &report,
+                           const FontCompleteness &completeness,
                            const std::vector<FontMessage> &leftOut) {
   Json json = {
       {"file", file},
@@ -85,7 +87,11 @@ std::string FormatInfoJson(const std::string &file, const FontReport &report,
     json["dropped"] = Dropped(report);
     json["inkLost"] = InkLost(report);
   }
-  json["leftOut"] = LeftOut(leftOut);
+  json["leftOut"] = Messages(leftOut);
+  json["declaredGlyphs"] =
+      completeness.declaredGlyphs ? Json(*completeness.declaredGlyphs) : Json(nullptr);
+  json["readGlyphs"] = completeness.readGlyphs;
+  json["incomplete"] = Messages(completeness.warnings);
   // File and glyph names are any bytes: those that are not UTF-8 become U+FFFD, so the text stays
   // JSON.
   return json.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";

@@ -100,6 +100,22 @@ void AppendSize(std::string &out, const FontReport &report) {
          "`render`)\n";
 }
 
+// Only for a file that lacks something: a whole one has read what it declares.
+void AppendDeclared(std::string &out, const FontCompleteness &completeness) {
+  if (completeness.warnings.empty()) {
+    return;
+  }
+  const std::string declared = completeness.declaredGlyphs
+                                   ? std::to_string(*completeness.declaredGlyphs)
+                                   : std::string("none (no CHARS)");
+  out += "  declared in CHARS: " + declared + ", read: " + std::to_string(completeness.readGlyphs) +
+         "\n";
+  for (const FontMessage &warning : completeness.warnings) {
+    out += "  incomplete: line " + std::to_string(warning.line) + ": " +
+           SafeText(CountedText(warning)) + "\n";
+  }
+}
+
 std::string FormatLeftOut(const std::vector<FontMessage> &leftOut) {
   if (leftOut.empty()) {
     return "";
@@ -115,6 +131,12 @@ std::string FormatLeftOut(const std::vector<FontMessage> &leftOut) {
 }
 
 } // namespace
+
+std::string CountedText(const FontMessage &message) {
+  const std::string more =
+      message.more > 0 ? " (and " + std::to_string(message.more) + " more glyphs)" : "";
+  return message.wording.text + more;
+}
 
 void AppendList(std::string &out, const std::string &label, const std::vector<std::string> &items) {
   const std::string continuation = "    ";
@@ -135,9 +157,11 @@ void AppendList(std::string &out, const std::string &label, const std::vector<st
 }
 
 std::string FormatInfoText(const std::string &file, const FontReport &report,
+                           const FontCompleteness &completeness,
                            const std::vector<FontMessage> &leftOut) {
   std::string out;
   AppendFont(out, file, report);
+  AppendDeclared(out, completeness);
   if (report.classic) {
     AppendHeader(out, report);
     AppendBinary(out, report);

@@ -45,6 +45,8 @@ Product DescribeInput(const NamedInput &input, const InfoOptions &options) {
 Product DescribeFont(const OpenedFont &font, const InfoOptions &options) {
   const FontReport report = MakeFontReport(font.font.glyphs, font.font.longGlyphs);
   const std::vector<FontMessage> &leftOut = font.font.reading.leftOut;
-  return Described(options.output, options.json ? FormatInfoJson(font.name, report, leftOut)
-                                                : FormatInfoText(font.name, report, leftOut));
+  const FontCompleteness &completeness = font.font.completeness;
+  return Described(options.output, options.json
+                                       ? FormatInfoJson(font.name, report, completeness, leftOut)
+                                       : FormatInfoText(font.name, report, completeness, leftOut));
 }

@@ -7,7 +7,9 @@ namespace {
 // What a person at the command line can do about it: another option, command or program.
 std::string Advice(const Message &message) {
   if (message.more > 0) {
-    return " (and " + std::to_string(message.more) + " more glyphs, which `info` lists)";
+    // The glyphs left out in reading are listed by info; the faults of a file only counted.
+    return " (and " + std::to_string(message.more) + " more glyphs" +
+           (message.kind == MessageKind::Note ? ", which `info` lists)" : ")");
   }
   switch (message.wording.say) {
   case Say::NameNotHexCode:

@@ -114,9 +114,12 @@ Product MakeImage(const std::vector<const GlyphSet *> &fonts, const std::vector<
   if (!ReadTexts(texts, places, product.messages)) {
     return product;
   }
-  const SubsetFont font =
-      GlyphsOfCharacters(fonts, texts.empty() ? EveryCharacter() : CharactersOf(places), places,
-                         options.layout, product);
+  const std::vector<uint32_t> characters = texts.empty() ? EveryCharacter() : CharactersOf(places);
+  if (characters.empty()) {
+    Fail(product, options.output, Word(Say::ImageNoCharacters));
+    return product;
+  }
+  const SubsetFont font = GlyphsOfCharacters(fonts, characters, places, options.layout, product);
   if (texts.empty()) {
     product.missing.clear(); // a whole font's image lacks nothing that was asked for
   }

@@ -1,6 +1,8 @@
 #include "font/FontLoad.h"
 
-void ReadFont(std::string_view bytes, CodeReading codes, LoadedFont &font) {
+namespace {
+
+void ReadWithEitherReader(std::string_view bytes, CodeReading codes, LoadedFont &font) {
   font.readByWindowReader = false;
   font.longGlyphs.clear();
   font.reading = BdfGlyphReading();
@@ -17,6 +19,16 @@ void ReadFont(std::string_view bytes, CodeReading codes, LoadedFont &font) {
   // The general reader tells what the window's reader could not take, or reads the codes
   // another way.
   font.reading = ReadBdfGlyphs(bytes, codes, font.glyphs);
+}
+
+} // namespace
+
+void ReadFont(std::string_view bytes, CodeReading codes, LoadedFont &font) {
+  ReadWithEitherReader(bytes, codes, font);
+  font.completeness =
+      font.reading.ok
+          ? CheckFontCompleteness(bytes, font.glyphs.Count() + font.reading.leftOut.size())
+          : FontCompleteness();
 }
 
 std::size_t FirstNonClassicGlyph(const GlyphSet &glyphs) {

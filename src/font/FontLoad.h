@@ -2,6 +2,7 @@
 
 #include "font/BdfGlyphReader.h"
 #include "font/BdfReader.h"
+#include "font/FontCompleteness.h"
 #include "font/GlyphSet.h"
 
 #include <cstddef>
@@ -14,12 +15,14 @@ struct LoadedFont {
   BdfGlyphReading reading;
   bool readByWindowReader = false;   // glyph names as codes, every quirk of the window's reading
   std::vector<LongGlyph> longGlyphs; // glyphs with bitmap rows past the 12th (the window's reader)
+  FontCompleteness completeness;     // of a font read: what its text lacks, as warnings
 };
 
 // Reads a font, held whole in memory, for the commands. A font whose glyphs are named by their
 // hexadecimal codes is read by the window's reader, byte for byte as the window reads it; any
 // other font (codes from ENCODING, another size, no BDF at all) by the general reader, which says
-// what is wrong.
+// what is wrong. A font read is then checked for what it lacks (CheckFontCompleteness), whichever
+// reader read it.
 void ReadFont(std::string_view bytes, CodeReading codes, LoadedFont &font);
 
 // The first glyph that is not 12 x 12 or 6 x 12, or Count() when all are: the classic header and

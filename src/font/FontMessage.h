@@ -2,6 +2,7 @@
 
 #include "messages/Wording.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -11,4 +12,5 @@ struct FontMessage {
   uint32_t line = 0;
   Wording wording;
   std::string glyph = {}; // the name of the glyph it concerns, where it concerns one
+  std::size_t more = 0;   // further glyphs of the same fault, not said one by one
 };

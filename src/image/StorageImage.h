@@ -19,9 +19,3 @@ Wording ImageProblem(const SubsetFont &font);
 // font's layout), as fontrel_formats.h lays it out. The font has no ImageProblem. With a mapping,
 // the image has a Shift_JIS table of the glyphs whose characters are in JIS X 0208.
 std::vector<uint8_t> MakeStorageImage(const SubsetFont &font, const UnicodeTable *shiftJis);
-
-// The glyphs of an image and the codes of its Shift_JIS table (0 without one), checked as the
-// library checks it and every glyph's slot and table entry as well; false with the reason when
-// the bytes are no image or a damaged one.
-bool ReadStorageImage(const std::vector<uint8_t> &image, SubsetFont &font,
-                      std::size_t &shiftJisCodes, std::string &problem);

@@ -59,6 +59,8 @@ constexpr std::array<Entry, static_cast<std::size_t>(Say::Count)> kEntries = {{
     {"font-no-character-kept", "none of the font's {1} glyphs is a character Fontrel keeps"},
     {"glyph-code-repeated",
      "glyph {1} has the code of glyph {2} (line {3}): each code once, please"},
+    {"font-no-endfont", "the file ends without ENDFONT: it may be cut short"},
+    {"chars-count-differs", "CHARS gives {1} glyphs; {2} were read"},
     {"fonts-of-one-height", "its glyphs are {1} dots high, the first font's {2}: the fonts of one "
                             "text must have one height"},
     {"classic-size", "glyph {1} is {2}; `{3}` writes {4} glyphs"},
@@ -105,6 +107,7 @@ constexpr std::array<Entry, static_cast<std::size_t>(Say::Count)> kEntries = {{
     {"image-glyph-too-wide",
      "the glyph of {1} is {2} dots wide, wider than the font is high: the chip reads an image's "
      "glyphs into a buffer of the font's height squared"},
+    {"image-no-characters", "not written: the --chars files hold no character"},
     {"image-refused", "{1}"},
     {"sheet-refused", "{1}"},
     {"picture-not-written", "{1}"},

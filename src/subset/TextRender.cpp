@@ -3,6 +3,8 @@
 #include "subset/SubsetFont.h"
 #include "subset/TextCharacters.h"
 
+#include <set>
+
 bool RenderText(const GlyphSource &source, const std::string &text, int x, int y,
                 RenderedPanel &panel, std::vector<uint32_t> &missing, Wording &problem) {
   CharacterPlaces places;
@@ -10,12 +12,18 @@ bool RenderText(const GlyphSource &source, const std::string &text, int x, int y
   if (!problem.text.empty()) {
     return false;
   }
-  std::vector<uint32_t> characters;
+  std::set<uint32_t> characters;
   for (const auto &place : places) {
-    characters.push_back(place.first);
+    characters.insert(place.first);
+  }
+  // A text on the command line is drawn whole: a leading U+FEFF too, as the box it is.
+  if (text.rfind(kByteOrderMark, 0) == 0) {
+    characters.insert(0xFEFF);
   }
   // In the layout of the library the tool links.
-  const SubsetFont font = MakeSubsetFont(source, characters, PanelLayout::Pages, missing);
+  const SubsetFont font =
+      MakeSubsetFont(source, std::vector<uint32_t>(characters.begin(), characters.end()),
+                     PanelLayout::Pages, missing);
   const SubsetArrays arrays(font);
   panel.bytes.assign(static_cast<std::size_t>(panel.width * (panel.height / 8)), 0);
   const fontrel_panel target = {panel.bytes.data(), static_cast<int16_t>(panel.width),

@@ -17,6 +17,19 @@ namespace {
 const std::string kPrecious = "bytes that must survive\n";
 
 // Every input file the cases use, by name, with its bytes.
+// The font with its CHARS line made to agree with its glyphs, as a font made without the glyphs
+// left out would have it.
+std::string Declaring(const std::string &font) {
+  std::size_t glyphs = 0;
+  for (std::size_t at = font.find("STARTCHAR "); at != std::string::npos;
+       at = font.find("STARTCHAR ", at + 1)) {
+    ++glyphs;
+  }
+  const std::size_t chars = font.find("\nCHARS ") + 1;
+  return font.substr(0, chars) + "CHARS " + std::to_string(glyphs) +
+         font.substr(font.find('\n', chars));
+}
+
 std::map<std::string, std::string> Inputs() {
   const std::string halfWidth = ReadFileBytes(TestFontPath("shnm6x12r.bdf"));
   // The same font without the glyph of 41, without everything from 7f on, and with a 13th bitmap
@@ -35,8 +48,8 @@ std::map<std::string, std::string> Inputs() {
       {"half.bdf", halfWidth},
       {"full.bdf", ReadFileBytes(TestFontPath("shnmk12.bdf"))},
       {"odd.bdf", ReadFileBytes(CliDataPath("odd-glyphs.bdf"))},
-      {"without-41.bdf", halfWidth.substr(0, a) + halfWidth.substr(b)},
-      {"ascii.bdf", halfWidth.substr(0, past7e) + halfWidth.substr(end)},
+      {"without-41.bdf", Declaring(halfWidth.substr(0, a) + halfWidth.substr(b))},
+      {"ascii.bdf", Declaring(halfWidth.substr(0, past7e) + halfWidth.substr(end))},
       {"long-41.bdf", halfWidth.substr(0, endOf41) + "f8\n" + halfWidth.substr(endOf41)},
       {"map.txt", ReadFileBytes(CliDataPath("jis0208-sample.txt"))},
   };
