@@ -19,6 +19,9 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${FONTREL_CHANGELOG} DESTINATI
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/firmware/ DESTINATION ${CMAKE_INSTALL_DATADIR}/fontrel/firmware
         OPTIONAL PATTERN CMakeLists.txt EXCLUDE PATTERN ".*" EXCLUDE)
 
+# The same library as a ZIP for the Arduino IDE, PlatformIO and ESP-IDF, beside the sources.
+include(${CMAKE_CURRENT_LIST_DIR}/library/LibraryZip.cmake)
+
 # The browser's page and its JavaScript module, when scripts/web.sh has built them (scripts/package.sh
 # does): a user opens the page from there or copies it anywhere.
 if(FONTREL_WEB_DIR)

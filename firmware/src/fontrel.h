@@ -39,6 +39,7 @@ extern "C" {
 #endif
 #define FONTREL_BIT_ORDER_MSB_TOP (FONTREL_LAYOUT == FONTREL_PAGES_MSB)
 #define FONTREL_IN_ROWS (FONTREL_LAYOUT == FONTREL_ROWS || FONTREL_LAYOUT == FONTREL_ROWS_LSB)
+#include "fontrel_layout_names.h"
 
 /* The tallest glyph the library draws; a glyph it makes or reads into RAM is at most that many
    columns by as many rows. */
