@@ -2,7 +2,8 @@
    (fontrel_draw_glyph_rows), so that a program chooses its layout by defining FONTREL_LAYOUT
    before it includes fontrel.h: the Arduino IDE compiles a library without the sketch's
    definitions. The sources beside this file build the layout they are compiled for (pages
-   unless told), those in layouts/ the other three; the linker keeps what a program calls. */
+   unless told), those in layouts/ the other three, so that each layout's code is there once
+   however the library is built; the linker keeps what a program calls. */
 #ifndef FONTREL_LAYOUT_NAMES_H
 #define FONTREL_LAYOUT_NAMES_H
 

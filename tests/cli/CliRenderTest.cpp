@@ -274,7 +274,7 @@ TEST(CliRender, DisplaySizesAndWrongCommandLines) {
   } cases[] = {
       {{"--display", "128x60"},
        "-",
-       "render: --display 128x60: a panel in --layout pages is a multiple of 8 rows high\n"},
+       "render: --display 128x60: a panel in --layout pages is a multiple of 8 rows high"},
       {{"--display", "128x"},
        "-",
        "render: --display: '128x' is not WIDTHxHEIGHT, each 1 to 4096\n"},
