@@ -1,18 +1,3 @@
-/* The library's code in the layout FONTREL_ROWS_LSB, under its names (fontrel_layout_names.h),
-   unless the sources beside this folder are built in it. stdint.h's declarations keep the
-   translation unit from being empty when they are. */
-#include <stdint.h>
-
-#include "../fontrel_layout.h"
-
-#if FONTREL_LAYOUT != FONTREL_ROWS_LSB
-#undef FONTREL_LAYOUT
-#define FONTREL_LAYOUT FONTREL_ROWS_LSB
-#include "../fontrel_classic.c"
-#include "../fontrel_draw.c"
-#include "../fontrel_image.c"
-#include "../fontrel_rows.c"
-#include "../fontrel_runs.c"
-#include "../fontrel_subset.c"
-#include "../fontrel_text.c"
-#endif
+/* The library's code in the layout FONTREL_ROWS_LSB. */
+#define FONTREL_THIS_LAYOUT FONTREL_ROWS_LSB
+#include "fontrel_layout_sources.h"
