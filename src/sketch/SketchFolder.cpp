@@ -2,6 +2,7 @@
 
 #include "sketch/SketchDriver.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -113,7 +114,10 @@ std::string InoText(const std::string &text, const SketchPanel &panel,
 } // namespace
 
 std::string SketchName(const SketchPanel &panel) {
-  return "Fontrel_" + std::to_string(panel.width) + "x" + std::to_string(panel.height);
+  std::string layout = PanelLayoutName(panel.layout);
+  std::replace(layout.begin(), layout.end(), '-', '_');
+  return "Fontrel_" + std::to_string(panel.width) + "x" + std::to_string(panel.height) + "_" +
+         layout;
 }
 
 std::string SubsetHeaderFileName(const std::string &subsetName) { return subsetName + "_font.h"; }

@@ -12,7 +12,8 @@ struct SketchPanel {
   PanelLayout layout = PanelLayout::Pages;
 };
 
-// The sketch's name, which its folder and its .ino take: Fontrel_WIDTHxHEIGHT.
+// The sketch's name, which its folder and its .ino take: Fontrel_WIDTHxHEIGHT_LAYOUT, the
+// layout's name with '_' for '-' (Fontrel_200x200_rows_lsb), as every Arduino IDE takes it.
 std::string SketchName(const SketchPanel &panel);
 // The file name of the subset header NAME in the folder: NAME_font.h.
 std::string SubsetHeaderFileName(const std::string &subsetName);

@@ -14,11 +14,13 @@ TEST(SketchFolder, TheInoAndTheHeaderInAFolderOfTheSketchsName) {
   const FolderFiles files =
       MakeSketchFolder("日本語", {250, 122, PanelLayout::Rows}, "jp", "/* the header */\n");
   ASSERT_EQ(files.size(), 2u);
-  EXPECT_EQ(files[0].name, "Fontrel_250x122/Fontrel_250x122.ino");
-  EXPECT_EQ(files[1].name, "Fontrel_250x122/jp_font.h");
+  EXPECT_EQ(files[0].name, "Fontrel_250x122_rows/Fontrel_250x122_rows.ino");
+  EXPECT_EQ(files[1].name, "Fontrel_250x122_rows/jp_font.h");
   EXPECT_EQ(files[1].bytes, "/* the header */\n");
   EXPECT_NE(files[0].bytes.find("#include \"jp_font.h\"\n"), std::string::npos);
   EXPECT_NE(files[0].bytes.find("FONTREL_SUBSET(jp)"), std::string::npos);
+  // A name every Arduino IDE takes: letters, digits and '_'.
+  EXPECT_EQ(SketchName({200, 200, PanelLayout::RowsLsb}), "Fontrel_200x200_rows_lsb");
 }
 
 TEST(SketchFolder, EachLayoutIsChosenBeforeTheLibraryIsIncludedWithItsDriver) {
