@@ -22,10 +22,13 @@ package=(scdoc librsvg2-bin dpkg-dev file)
 # The tests, benchmarks and fuzzers with the real fonts they read, and the tools that check the
 # package. openbox: the end-to-end test of the window runs it under a window manager. dosfstools
 # and fusefat: the writing commands are tested on a FAT file system, as on an SD card.
+# arduino-builder and the AVR core compile the library ZIP's examples as the Arduino IDE does;
+# unzip unpacks the ZIPs as a user would.
 test=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xfonts-shinonome xfonts-efont-unicode xfonts-kaname pcf2bdf locales
   gcc-avr avr-libc binutils-avr simavr libsimavr-dev libelf-dev
+  arduino-builder arduino-core-avr unzip
   xvfb xdotool x11-utils imagemagick openbox
   clang libclang-rt-14-dev valgrind clang-format
   lintian man-db desktop-file-utils appstream

@@ -26,19 +26,10 @@
 extern "C" {
 #endif
 
-#define FONTREL_PAGES 0
-#define FONTREL_PAGES_MSB 1
-#define FONTREL_ROWS 2
-#define FONTREL_ROWS_LSB 3
-#ifndef FONTREL_LAYOUT
-#ifdef FONTREL_MSB_TOP
-#define FONTREL_LAYOUT FONTREL_PAGES_MSB
-#else
-#define FONTREL_LAYOUT FONTREL_PAGES
-#endif
-#endif
+#include "fontrel_layout.h"
 #define FONTREL_BIT_ORDER_MSB_TOP (FONTREL_LAYOUT == FONTREL_PAGES_MSB)
 #define FONTREL_IN_ROWS (FONTREL_LAYOUT == FONTREL_ROWS || FONTREL_LAYOUT == FONTREL_ROWS_LSB)
+#include "fontrel_layout_names.h"
 
 /* The tallest glyph the library draws; a glyph it makes or reads into RAM is at most that many
    columns by as many rows. At most FONTREL_LARGEST_MAX_HEIGHT: a glyph's bytes are read in one

@@ -54,8 +54,18 @@ void LoadTable(const NamedInput &input, UnicodeTable &table) {
 }
 
 std::optional<std::pair<int, int>> ParseDisplay(const std::string &text) {
-  const auto size = ParsePair(text, "x", 1, kLargestPanelSide);
-  return size && size->second % 8 == 0 ? size : std::nullopt;
+  return ParsePair(text, "x", 1, kLargestPanelSide);
+}
+
+// A panel in pages holds whole pages of 8 rows; one in rows may be any height (e-paper).
+std::string CheckHeightInLayout(const RenderArguments &arguments) {
+  const int height = ParseDisplay(arguments.display)->second;
+  if (InRows(arguments.layout) || height % 8 == 0) {
+    return "";
+  }
+  return std::string("--display ") + arguments.display + ": a panel in --layout " +
+         PanelLayoutName(arguments.layout) +
+         " is a multiple of 8 rows high; in rows or rows-lsb it may be any height";
 }
 
 std::optional<std::pair<int, int>> ParsePosition(const std::string &text) {
@@ -141,9 +151,7 @@ int RunRender(const RenderArguments &arguments) {
 }
 
 std::string CheckDisplay(const std::string &text) {
-  return ParseDisplay(text) ? ""
-                            : "'" + text + "' is not WIDTHxHEIGHT, each 1 to 4096, the height a " +
-                                  "multiple of 8";
+  return ParseDisplay(text) ? "" : "'" + text + "' is not WIDTHxHEIGHT, each 1 to 4096";
 }
 
 std::string CheckPosition(const std::string &text) {
@@ -197,6 +205,10 @@ std::function<int()> DefineRender(CLI::App &command) {
   return [arguments] {
     if (arguments->fonts.paths.empty() && arguments->image.empty()) {
       return UsageError("render", "give the glyphs: --font FONT.bdf or --image IMAGE.img");
+    }
+    const std::string heightProblem = CheckHeightInLayout(*arguments);
+    if (!heightProblem.empty()) {
+      return UsageError("render", heightProblem);
     }
     return RunRender(*arguments);
   };

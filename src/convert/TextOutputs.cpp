@@ -149,7 +149,7 @@ Product DrawText(const std::vector<const GlyphSet *> &fonts, const UnicodeTable 
                  const std::string &text, const PanelOptions &options, RenderedPanel &panel) {
   Product product;
   if (options.width < 1 || options.width > kLargestPanelSide || options.height < 1 ||
-      options.height > kLargestPanelSide || options.height % 8 != 0) {
+      options.height > kLargestPanelSide) {
     Fail(product, "display", Word(Say::PanelSize));
     return product;
   }
@@ -190,6 +190,15 @@ bool PanelPicture(const RenderedPanel &panel, int scale, const std::string &outp
   }
   product.files.push_back(std::move(file));
   return true;
+}
+
+bool PanelFitsLayout(const RenderedPanel &panel, PanelLayout layout, Product &product) {
+  if (InRows(layout) || panel.height % 8 == 0) {
+    return true;
+  }
+  Fail(product, "display", Word(Say::PanelPagesHeight, {PanelLayoutName(layout)}));
+  product.ok = false;
+  return false;
 }
 
 OutputFile PanelMemory(const RenderedPanel &panel, PanelLayout layout, const std::string &output) {

@@ -43,5 +43,8 @@ Product DrawText(const std::vector<const GlyphSet *> &fonts, const UnicodeTable 
 // The panel as a PNG of scale pixels a panel pixel; false when it cannot be made.
 bool PanelPicture(const RenderedPanel &panel, int scale, const std::string &output,
                   Product &product);
+// Whether the panel's memory can be in the layout: in pages its height is whole pages, in rows
+// any height (e-paper); says so when not.
+bool PanelFitsLayout(const RenderedPanel &panel, PanelLayout layout, Product &product);
 // The panel's display memory in the layout.
 OutputFile PanelMemory(const RenderedPanel &panel, PanelLayout layout, const std::string &output);

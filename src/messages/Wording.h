@@ -75,6 +75,7 @@ enum class Say {
   TextTooLong,
   PanelSize,
   PanelPosition,
+  PanelPagesHeight,
   ImageHeight,
   ImageTooManyGlyphs,
   ImageGlyphTooWide,

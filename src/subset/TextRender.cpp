@@ -25,11 +25,21 @@ bool RenderText(const GlyphSource &source, const std::string &text, int x, int y
       MakeSubsetFont(source, std::vector<uint32_t>(characters.begin(), characters.end()),
                      PanelLayout::Pages, missing);
   const SubsetArrays arrays(font);
-  panel.bytes.assign(static_cast<std::size_t>(panel.width * (panel.height / 8)), 0);
+  // A panel of any height (rows) is drawn on whole pages, then cut to its height: clipping is
+  // per pixel, so its rows are what the library in rows draws.
+  const int pages = (panel.height + 7) / 8;
+  panel.bytes.assign(static_cast<std::size_t>(panel.width * pages), 0);
   const fontrel_panel target = {panel.bytes.data(), static_cast<int16_t>(panel.width),
-                                static_cast<int16_t>(panel.height)};
+                                static_cast<int16_t>(pages * 8)};
   fontrel_subset_draw_utf8(&target, &arrays.Font(), static_cast<int16_t>(x),
                            static_cast<int16_t>(y), text.data(), static_cast<uint16_t>(text.size()),
                            FONTREL_SET);
+  if (panel.height % 8 != 0) {
+    const auto below = static_cast<uint8_t>(0xFF << panel.height % 8);
+    for (int x = 0; x < panel.width; ++x) {
+      panel.bytes[static_cast<std::size_t>((pages - 1) * panel.width + x)] &=
+          static_cast<uint8_t>(~below);
+    }
+  }
   return true;
 }

@@ -10,8 +10,10 @@
 // A panel as the chip's library draws it.
 struct RenderedPanel {
   int width = 0;
-  int height = 0;             // a multiple of 8
-  std::vector<uint8_t> bytes; // width x height / 8, page by page, bit 0 the top row
+  int height = 0;
+  // width x (height + 7) / 8, page by page, bit 0 the top row; the rows of the last page past
+  // height blank.
+  std::vector<uint8_t> bytes;
   bool Lit(int x, int y) const {
     return (bytes[static_cast<std::size_t>(y / 8 * width + x)] >> (y % 8) & 1) != 0;
   }

@@ -204,6 +204,9 @@ const char *Render(const Json &request) {
   if (!drawn.ok && drawn.missing.empty()) {
     return Answer(std::move(drawn));
   }
+  if (!PanelFitsLayout(panel, LayoutOf(request), drawn)) {
+    return Answer(std::move(drawn));
+  }
   PanelPicture(panel, request.at("scale"), "panel.png", drawn);
   drawn.files.push_back(PanelMemory(panel, LayoutOf(request), "panel.bin"));
   return Answer(std::move(drawn));

@@ -201,9 +201,9 @@ export class Fontrel {
   }
 
   // The live panel: text drawn on the fonts opened, as render draws it, on a panel of width x
-  // height (height a multiple of 8) with the first cell's top-left pixel at (x, y). pages: the
-  // display memory in pages, bit 0 on top (width * height / 8 bytes); missing: the Unicode values
-  // without a glyph.
+  // height with the first cell's top-left pixel at (x, y). pages: the display memory in pages,
+  // bit 0 on top (width * ceil(height / 8) bytes, the rows past height blank); missing: the
+  // Unicode values without a glyph.
   draw(text, { width = 128, height = 64, x = 0, y = 0 } = {}) {
     for (const [what, value] of Object.entries({ width, height, x, y })) {
       if (!Number.isInteger(value)) {
@@ -220,7 +220,7 @@ export class Fontrel {
       return { ok: false, pages: null, missing: [], ...said };
     }
     const pagesAt = this.core._fontrel_drawn_pages();
-    const pages = this.core.HEAPU8.slice(pagesAt, pagesAt + width * (height / 8));
+    const pages = this.core.HEAPU8.slice(pagesAt, pagesAt + width * Math.ceil(height / 8));
     const missingAt = this.core._fontrel_drawn_missing() / 4;
     const missing = Array.from(this.core.HEAPU32.subarray(missingAt, missingAt + missingCount));
     return { ok: missingCount === 0, pages, missing, ...said };

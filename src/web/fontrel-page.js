@@ -263,7 +263,7 @@ function drawPanel() {
   context.fillRect(0, 0, canvas.width, canvas.height);
   context.fillStyle = kPanelInk;
   const seam = scale >= 3 ? 1 : 0;
-  for (let page8 = 0; page8 < height / 8; ++page8) {
+  for (let page8 = 0; page8 < Math.ceil(height / 8); ++page8) {
     for (let column = 0; column < width; ++column) {
       const byte = drawn.pages[page8 * width + column];
       for (let bit = 0; byte !== 0 && bit < 8; ++bit) {

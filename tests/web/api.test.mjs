@@ -206,8 +206,21 @@ describe('render and the live panel', () => {
 
   test('a panel the chip cannot have is refused, and the next one drawn', () => {
     open(['shnmk12.bdf']);
-    assert.equal(fontrel.draw('亜', { width: 128, height: 60 }).ok, false);
+    assert.equal(fontrel.draw('亜', { width: 0, height: 64 }).ok, false);
     assert.equal(fontrel.draw('亜', { width: 128, height: 64 }).ok, true);
+    assert.throws(() => fontrel.draw('亜', { width: 1.5 }), RangeError);
+  });
+
+  test('an e-paper panel of 250 x 122 in rows is render\'s, and refused in pages', () => {
+    open(['shnmk12.bdf', 'shnm6x12r.bdf']);
+    const options = ['--font', 'shnmk12.bdf', '--font', 'shnm6x12r.bdf', '--display', '250x122',
+                     '--layout', 'rows', '--', '電子ペーパー 250x122'];
+    const web = fontrel.render('電子ペーパー 250x122', { display: '250x122', layout: 'rows' });
+    assertSameOutput({ ...web, bytes: web.bin }, cliOutput(['render', ...options], 'p.bin'));
+    assert.equal(web.bin.length, 32 * 122);
+    const pages = fontrel.render('x', { display: '250x122', layout: 'pages' });
+    assert.equal(pages.ok, false);
+    assert.deepEqual(pages.notices.map((notice) => notice.id), ['panel-pages-height']);
   });
 });
 
