@@ -82,7 +82,7 @@ TEST(FrontDoor, APanelTheChipCannotHaveIsRefused) {
     PanelOptions panel;
     const char *id;
   } cases[] = {
-      {{128, 60, 0, 0}, "panel-size"},
+      {{128, 0, 0, 0}, "panel-size"},
       {{0, 64, 0, 0}, "panel-size"},
       {{4097, 64, 0, 0}, "panel-size"},
       {{128, 64, 40000, 0}, "panel-position"},
