@@ -13,7 +13,7 @@ std::function<int()> DefineBinary(CLI::App &command) {
   AddFontOperand(command, arguments->font);
   AddOutputOperand(command, arguments->output, "OUT.bin", "the binary");
   AddStrictFlag(command, arguments->strict);
-  AddCodesOption(command, arguments->codes);
+  AddFontReadingOptions(command, arguments->fontOptions);
   return [arguments] {
     return RunFontConversion(*arguments, ClassicFormat::Binary, BinaryWarnings,
                              [](const GlyphSet &glyphs, const FontReport &report, std::FILE *out) {

@@ -9,6 +9,11 @@
 
 namespace {
 
+// "font.bdf:34", or the file alone for a glyph that has no line.
+std::string GlyphPlace(const std::string &path, const GlyphSet::Origin &origin) {
+  return origin.line == 0 ? path : path + ":" + std::to_string(origin.line);
+}
+
 // Why a fixed format cannot take a font of other sizes: its first glyph that is not 12-dot.
 void ReportOtherSize(const std::string &path, const GlyphSet &glyphs, ClassicFormat format) {
   const std::size_t index = FirstNonClassicGlyph(glyphs);
@@ -16,9 +21,9 @@ void ReportOtherSize(const std::string &path, const GlyphSet &glyphs, ClassicFor
   const GlyphSet::Origin origin = glyphs.OriginOf(index);
   const char *needs = format == ClassicFormat::Header ? "`header` writes 6×12 glyphs"
                                                       : "`binary` writes 12×12 glyphs";
-  ReportError(path + ":" + std::to_string(origin.line),
-              "glyph " + origin.name + " is " + GlyphSizeText(glyph.width, glyph.height) + "; " +
-                  needs + " (use `subset` or `render` for other sizes)");
+  ReportError(GlyphPlace(path, origin), "glyph " + origin.name + " is " +
+                                            GlyphSizeText(glyph.width, glyph.height) + "; " +
+                                            needs + " (use `subset` or `render` for other sizes)");
   ReportError(path, kBdfWrongSizeMessage); // what the window says of such a font
 }
 
@@ -33,7 +38,7 @@ void ReportGlyphsWithoutCode(const std::string &path, const GlyphSet &glyphs,
   const std::string more = report.withoutCode > 1
                                ? " and " + std::to_string(report.withoutCode - 1) + " more glyphs"
                                : "";
-  ReportError(path + ":" + std::to_string(first.line),
+  ReportError(GlyphPlace(path, first),
               "glyph " + first.name + more +
                   " have no single-byte or JIS X 0208 code, which header and binary need; "
                   "subset and render draw them");
@@ -49,7 +54,7 @@ int RunFontConversion(const ConversionArguments &arguments, ClassicFormat format
     return kExitFailure;
   }
   const auto font = std::make_unique<LoadedFont>();
-  if (!LoadFont(arguments.font, arguments.codes, *font)) {
+  if (!LoadFont(arguments.font, arguments.fontOptions, *font)) {
     return kExitFailure;
   }
   const FontReport report = MakeFontReport(font->glyphs, font->longGlyphs, ReportScope::Losses);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "font/BdfGlyphReader.h"
+#include "font/FontOptions.h"
 #include "font/FontReport.h"
 #include "font/GlyphSet.h"
 
@@ -14,7 +14,7 @@ struct ConversionArguments {
   std::string font;
   std::string output;
   bool strict = false;
-  CodeReading codes = CodeReading::Automatic;
+  FontOptions fontOptions;
 };
 
 // The fixed formats, which take 12-dot glyphs only.

@@ -48,13 +48,13 @@ bool ReadInput(const std::string &path, std::size_t limit, InputBytes &input) {
   return true;
 }
 
-bool LoadFont(const std::string &path, CodeReading codes, LoadedFont &font) {
+bool LoadFont(const std::string &path, const FontOptions &options, LoadedFont &font) {
   InputBytes input;
-  return ReadInput(path, kFontInputLimit, input) && LoadFontFrom(path, input, codes, font);
+  return ReadInput(path, kFontInputLimit, input) && LoadFontFrom(path, input, options, font);
 }
 
-bool LoadFontFrom(const std::string &path, const InputBytes &input, CodeReading codes,
+bool LoadFontFrom(const std::string &path, const InputBytes &input, const FontOptions &options,
                   LoadedFont &font) {
-  ReadFont(input.Bytes(), codes, font);
+  ReadFont(input.Bytes(), options, font);
   return ReportReading(path, font.reading);
 }

@@ -9,11 +9,11 @@
 // Reads a whole input once: a file, or standard input for "-". Reports why when it cannot.
 bool ReadInput(const std::string &path, std::size_t limit, InputBytes &input);
 
-// Reads the BDF font at path as the commands take it (see ReadFont). Says on standard error how
+// Reads the font at path as the commands take it (see ReadFont). Says on standard error how
 // the codes were read and which glyphs were left out, or why the font is refused: what the file is
-// when it is no BDF font, the file, line and glyph of the fault, and the window's own message where
+// when it is no font, the file, line and glyph of the fault, and the window's own message where
 // it has one.
-bool LoadFont(const std::string &path, CodeReading codes, LoadedFont &font);
+bool LoadFont(const std::string &path, const FontOptions &options, LoadedFont &font);
 // The same from the input's bytes, read already.
-bool LoadFontFrom(const std::string &path, const InputBytes &input, CodeReading codes,
+bool LoadFontFrom(const std::string &path, const InputBytes &input, const FontOptions &options,
                   LoadedFont &font);

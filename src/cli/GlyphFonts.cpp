@@ -9,13 +9,13 @@
 
 #include <memory>
 
-bool LoadGlyphFonts(const std::vector<std::string> &paths, CodeReading codes,
+bool LoadGlyphFonts(const std::vector<std::string> &paths, const FontOptions &options,
                     std::vector<GlyphSet> &fonts) {
   fonts.resize(paths.size());
   const auto font = std::make_unique<LoadedFont>();
   int height = 0;
   for (std::size_t i = 0; i < paths.size(); ++i) {
-    if (!LoadFont(paths[i], codes, *font)) {
+    if (!LoadFont(paths[i], options, *font)) {
       return false;
     }
     fonts[i] = std::move(font->glyphs);
@@ -35,11 +35,11 @@ bool LoadGlyphFonts(const std::vector<std::string> &paths, CodeReading codes,
 }
 
 bool ReadFontsAndTexts(const std::string &output, const std::vector<std::string> &fontPaths,
-                       CodeReading codes, const std::vector<std::string> &texts,
+                       const FontOptions &options, const std::vector<std::string> &texts,
                        std::vector<GlyphSet> &fonts, CharacterPlaces &places) {
   std::vector<std::string> inputs = texts;
   inputs.insert(inputs.end(), fontPaths.begin(), fontPaths.end());
-  if (!OutputIsNoInput(output, inputs) || !LoadGlyphFonts(fontPaths, codes, fonts)) {
+  if (!OutputIsNoInput(output, inputs) || !LoadGlyphFonts(fontPaths, options, fonts)) {
     return false;
   }
   for (const std::string &path : texts) {

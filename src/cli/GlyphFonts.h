@@ -1,6 +1,6 @@
 #pragma once
 
-#include "font/BdfGlyphReader.h"
+#include "font/FontOptions.h"
 #include "font/GlyphSet.h"
 #include "subset/SubsetFont.h"
 #include "subset/TextCharacters.h"
@@ -12,14 +12,14 @@
 // The fonts of `subset` and `render` (--font, in order), read as every command reads a font: every
 // size the glyph model takes, one height for all. Reports what is wrong; false when a font cannot
 // be used.
-bool LoadGlyphFonts(const std::vector<std::string> &paths, CodeReading codes,
+bool LoadGlyphFonts(const std::vector<std::string> &paths, const FontOptions &options,
                     std::vector<GlyphSet> &fonts);
 
 // The fonts and the characters of the text files of `subset` and `image`, once the output is found
 // to be none of them: each text read for its characters (sources for their literals' only), with
 // notes and problems reported; false when an input cannot be used.
 bool ReadFontsAndTexts(const std::string &output, const std::vector<std::string> &fontPaths,
-                       CodeReading codes, const std::vector<std::string> &texts,
+                       const FontOptions &options, const std::vector<std::string> &texts,
                        std::vector<GlyphSet> &fonts, CharacterPlaces &places);
 
 // The characters of places, ascending.

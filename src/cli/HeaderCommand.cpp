@@ -27,7 +27,7 @@ std::function<int()> DefineHeader(CLI::App &command) {
       ->type_name("NAME")
       ->check(CLI::Validator(CheckArrayName, "", "C identifier"));
   AddStrictFlag(command, arguments->strict);
-  AddCodesOption(command, arguments->codes);
+  AddFontReadingOptions(command, arguments->fontOptions);
   return [arguments] {
     return RunFontConversion(
         *arguments, ClassicFormat::Header, HeaderWarnings,

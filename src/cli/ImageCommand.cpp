@@ -15,7 +15,7 @@ namespace {
 
 struct ImageArguments {
   std::vector<std::string> fonts;
-  CodeReading codes = CodeReading::Automatic;
+  FontOptions fontOptions;
   PanelLayout layout = PanelLayout::Pages;
   std::vector<std::string> chars;
   bool shiftJis = false;
@@ -37,7 +37,8 @@ int RunImage(const ImageArguments &arguments) {
   const std::string &out = arguments.output;
   std::vector<GlyphSet> fonts;
   CharacterPlaces places;
-  if (!ReadFontsAndTexts(out, arguments.fonts, arguments.codes, arguments.chars, fonts, places)) {
+  if (!ReadFontsAndTexts(out, arguments.fonts, arguments.fontOptions, arguments.chars, fonts,
+                         places)) {
     return kExitFailure;
   }
   std::vector<uint32_t> missing;
@@ -66,7 +67,7 @@ int RunImage(const ImageArguments &arguments) {
 
 std::function<int()> DefineImage(CLI::App &command) {
   auto arguments = std::make_shared<ImageArguments>();
-  AddFontOptions(command, arguments->fonts, arguments->codes);
+  AddFontOptions(command, arguments->fonts, arguments->fontOptions);
   AddLayoutOption(command, arguments->layout, "the layout the glyph bytes are stored in");
   command
       .add_option("--chars", arguments->chars,

@@ -5,6 +5,7 @@
 #include "cli/ImageInfo.h"
 #include "cli/ImageInput.h"
 #include "cli/InfoText.h"
+#include "files/FileKind.h"
 
 #include <cstdio>
 #include <memory>
@@ -14,7 +15,7 @@ namespace {
 struct InfoArguments {
   std::string font;
   bool json = false;
-  CodeReading codes = CodeReading::Automatic;
+  FontOptions fontOptions;
 };
 
 int RunImageInfo(const InfoArguments &arguments, const InputBytes &input) {
@@ -29,6 +30,21 @@ int RunImageInfo(const InfoArguments &arguments, const InputBytes &input) {
   return kExitSuccess;
 }
 
+// The faces of a collection, when it is one of several fonts and none is chosen; false otherwise.
+bool ListedFaces(const InfoArguments &arguments, const InputBytes &input, LoadedFont &font) {
+  if (FileKindOfHead(input.Bytes()) != FileKind::Collection || arguments.fontOptions.face >= 0) {
+    return false;
+  }
+  ReadFont(input.Bytes(), arguments.fontOptions, font);
+  if (font.source.faces.empty()) {
+    return false;
+  }
+  const std::string text = arguments.json ? FormatFacesJson(arguments.font, font.source.faces)
+                                          : FormatFacesText(arguments.font, font.source.faces);
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  return true;
+}
+
 // The input is read once, whatever it is: it may be a pipe.
 int RunInfo(const InfoArguments &arguments) {
   InputBytes input;
@@ -39,13 +55,17 @@ int RunInfo(const InfoArguments &arguments) {
     return RunImageInfo(arguments, input);
   }
   const auto font = std::make_unique<LoadedFont>();
-  if (!LoadFontFrom(arguments.font, input, arguments.codes, *font)) {
+  if (ListedFaces(arguments, input, *font)) {
+    return kExitSuccess;
+  }
+  if (!LoadFontFrom(arguments.font, input, arguments.fontOptions, *font)) {
     return kExitFailure;
   }
   const FontReport report = MakeFontReport(font->glyphs, font->longGlyphs);
-  const std::vector<FontMessage> &leftOut = font->reading.leftOut;
-  const std::string text = arguments.json ? FormatInfoJson(arguments.font, report, leftOut)
-                                          : FormatInfoText(arguments.font, report, leftOut);
+  const FontCoverage coverage = CoverageOf(font->glyphs);
+  const FontInfo info{font->source, report, coverage, font->reading.leftOut};
+  const std::string text =
+      arguments.json ? FormatInfoJson(arguments.font, info) : FormatInfoText(arguments.font, info);
   std::fwrite(text.data(), 1, text.size(), stdout);
   return kExitSuccess;
 }
@@ -54,7 +74,7 @@ std::function<int()> DefineInfo(CLI::App &command) {
   auto arguments = std::make_shared<InfoArguments>();
   AddFontOperand(command, arguments->font);
   command.add_flag("--json", arguments->json, "the same as one JSON object");
-  AddCodesOption(command, arguments->codes);
+  AddFontReadingOptions(command, arguments->fontOptions);
   return [arguments] { return RunInfo(*arguments); };
 }
 

@@ -13,7 +13,7 @@ namespace {
 struct PreviewArguments {
   std::string font;
   std::string code;
-  CodeReading codes = CodeReading::Automatic;
+  FontOptions fontOptions;
 };
 
 // The text line, then the cell rows when there is a glyph: '#' ink, '.' paper.
@@ -29,7 +29,7 @@ void PrintPreview(const GlyphPreview &preview) {
 
 int RunPreview(const PreviewArguments &arguments) {
   const auto font = std::make_unique<LoadedFont>();
-  if (!LoadFont(arguments.font, arguments.codes, *font)) {
+  if (!LoadFont(arguments.font, arguments.fontOptions, *font)) {
     return kExitFailure;
   }
   PrintPreview(MakeGlyphPreview(font->glyphs, *ParsePreviewCode(arguments.code)));
@@ -52,7 +52,7 @@ std::function<int()> DefinePreview(CLI::App &command) {
                   "(U+4E9C) or a character (亜)")
       ->required()
       ->check(CLI::Validator(CheckCode, "", "code"));
-  AddCodesOption(command, arguments->codes);
+  AddFontReadingOptions(command, arguments->fontOptions);
   return [arguments] { return RunPreview(*arguments); };
 }
 

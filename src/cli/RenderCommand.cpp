@@ -25,7 +25,7 @@ constexpr int kDefaultScale = 4;
 
 struct RenderArguments {
   std::vector<std::string> fonts;
-  CodeReading codes = CodeReading::Automatic;
+  FontOptions fontOptions;
   std::string image;
   std::string table;
   std::string display = "128x64";
@@ -98,7 +98,7 @@ std::optional<std::pair<int, int>> ParsePosition(const std::string &text) {
 // The fonts of --font, or the glyphs of --image as one font.
 bool LoadRenderFonts(const RenderArguments &arguments, std::vector<GlyphSet> &fonts) {
   if (arguments.image.empty()) {
-    return LoadGlyphFonts(arguments.fonts, arguments.codes, fonts);
+    return LoadGlyphFonts(arguments.fonts, arguments.fontOptions, fonts);
   }
   SubsetFont image;
   ImageFacts facts;
@@ -182,7 +182,7 @@ std::string CheckText(const std::string &text) {
 
 std::function<int()> DefineRender(CLI::App &command) {
   auto arguments = std::make_shared<RenderArguments>();
-  CLI::Option *const fonts = AddFontOptions(command, arguments->fonts, arguments->codes);
+  CLI::Option *const fonts = AddFontOptions(command, arguments->fonts, arguments->fontOptions);
   fonts->required(false);
   command
       .add_option("--image", arguments->image,

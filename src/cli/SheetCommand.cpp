@@ -20,7 +20,7 @@ struct SheetArguments {
   std::string output;
   int scale = kDefaultScale;
   std::string range;
-  CodeReading codes = CodeReading::Automatic;
+  FontOptions fontOptions;
 };
 
 struct CodeRange {
@@ -62,7 +62,7 @@ int RunSheet(const SheetArguments &arguments) {
     return kExitFailure;
   }
   const auto font = std::make_unique<LoadedFont>();
-  if (!LoadFont(arguments.font, arguments.codes, *font)) {
+  if (!LoadFont(arguments.font, arguments.fontOptions, *font)) {
     return kExitFailure;
   }
   SheetCells cells(font->glyphs, MakeFontReport(font->glyphs, font->longGlyphs));
@@ -92,7 +92,7 @@ std::function<int()> DefineSheet(CLI::App &command) {
                   "only the glyphs with codes FIRST to LAST (or one CODE), in hexadecimal")
       ->type_name("FIRST-LAST")
       ->check(CLI::Validator(CheckRange, "", "range"));
-  AddCodesOption(command, arguments->codes);
+  AddFontReadingOptions(command, arguments->fontOptions);
   return [arguments] { return RunSheet(*arguments); };
 }
 

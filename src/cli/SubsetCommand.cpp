@@ -15,7 +15,7 @@ namespace {
 
 struct SubsetArguments {
   std::vector<std::string> fonts;
-  CodeReading codes = CodeReading::Automatic;
+  FontOptions fontOptions;
   std::string name;
   PanelLayout layout = PanelLayout::Pages;
   bool msbTop = false;
@@ -42,7 +42,7 @@ int RunSubset(const SubsetArguments &arguments) {
   }
   std::vector<GlyphSet> fonts;
   CharacterPlaces places;
-  if (!ReadFontsAndTexts(out, arguments.fonts, arguments.codes, texts, fonts, places)) {
+  if (!ReadFontsAndTexts(out, arguments.fonts, arguments.fontOptions, texts, fonts, places)) {
     return kExitFailure;
   }
   std::vector<uint32_t> missing;
@@ -69,7 +69,7 @@ std::string CheckName(const std::string &name) {
 
 std::function<int()> DefineSubset(CLI::App &command) {
   auto arguments = std::make_shared<SubsetArguments>();
-  AddFontOptions(command, arguments->fonts, arguments->codes);
+  AddFontOptions(command, arguments->fonts, arguments->fontOptions);
   command
       .add_option("--name", arguments->name,
                   "the beginning of the header's C names (OUT's name without its extension if not "

@@ -123,7 +123,7 @@ public:
   // is no text at all.
   std::optional<Refusal> TakeHead(std::string_view head) {
     kind_ = FileKindOfHead(head);
-    if (kind_ == FileKind::Gzip || kind_ == FileKind::Pcf) {
+    if (kind_ != FileKind::Bdf && kind_ != FileKind::Other && kind_ != FileKind::Empty) {
       return NotAFont();
     }
     return std::nullopt;
@@ -229,8 +229,7 @@ public:
 private:
   // What the file is, since it gives no glyph.
   Refusal NotAFont() const {
-    return {{0, DescribeUnusableInput(kind_, "a BDF font",
-                                      "no BDF glyphs found: is it a PCF? convert it with pcf2bdf",
+    return {{0, DescribeUnusableInput(kind_, "a BDF font", "no BDF glyphs found",
                                       "holds no glyph: it is not a BDF font")}};
   }
 

@@ -195,14 +195,12 @@ TEST(BdfGlyphReader, InputsThatAreNoFontItTakes) {
   ASSERT_FALSE(pcf.empty());
   ASSERT_FALSE(gzip.empty());
   const BadInput inputs[] = {
-      {"PCF", pcf, 0, "is a PCF font, not a BDF font; pcf2bdf turns it into a BDF font", ""},
-      {"gzip", gzip, 0, "is gzip-compressed, not a BDF font; unpack it first (zcat FILE > NEW)",
-       ""},
+      {"PCF", pcf, 0, "is a PCF font, not a BDF font", ""},
+      {"gzip", gzip, 0, "is gzip-compressed, not a BDF font", ""},
       {"empty", "", 0, "is empty, not a BDF font", ""},
       {"text", "Dear reader,\nthis is a letter.\n", 0, "holds no glyph: it is not a BDF font", ""},
       {"blank first line", "\nSTARTFONT 2.1\n", 0, "holds no glyph: it is not a BDF font", ""},
-      {"no glyphs", "STARTFONT 2.1\nCHARS 0\nENDFONT\n", 0,
-       "no BDF glyphs found: is it a PCF? convert it with pcf2bdf", ""},
+      {"no glyphs", "STARTFONT 2.1\nCHARS 0\nENDFONT\n", 0, "no BDF glyphs found", ""},
       {"proportional",
        Font("ISO10646", GlyphBlock("U+0041", "65", 6, 12) + GlyphBlock("U+0069", "105", 5, 12)), 23,
        "glyph U+0069 is 5×12 in a font of 6×12 glyphs: proportional fonts are not supported; "
