@@ -88,7 +88,8 @@ std::string JapaneseCharacters() {
   for (int32_t row = 0x21; row <= 0x7E; ++row) {
     for (int32_t cell = 0x21; cell <= 0x7E; ++cell) {
       const uint32_t c = UnicodeOfJisX0208(row << 8 | cell);
-      text += c != 0 ? Utf8Of(c) : "";
+      // Noto Sans CJK JP has every one but ≒.
+      text += c != 0 && c != 0x2252 ? Utf8Of(c) : "";
     }
   }
   return text;

@@ -39,22 +39,39 @@ bool ReadFontsAndTexts(const std::string &output, const std::vector<std::string>
                        std::vector<GlyphSet> &fonts, CharacterPlaces &places) {
   std::vector<std::string> inputs = texts;
   inputs.insert(inputs.end(), fontPaths.begin(), fontPaths.end());
-  if (!OutputIsNoInput(output, inputs) || !LoadGlyphFonts(fontPaths, options, fonts)) {
+  if (!OutputIsNoInput(output, inputs)) {
     return false;
   }
+  // The texts are read first, so that outline fonts draw only their characters; what they say is
+  // told after the fonts', as the fonts are the first inputs the command names.
+  std::vector<std::pair<std::string, std::string>> notes; // path, note
+  std::string failedPath;
+  std::string failure;
   for (const std::string &path : texts) {
-    InputBytes text;
-    if (!ReadInput(path, kTextInputLimit, text)) {
-      return false;
-    }
-    const TextReading reading = CollectCharacters(text.Bytes(), IsSourceName(path), path, places);
+    const InputBytes text = ReadInputBytes(path, kTextInputLimit);
+    const TextReading reading =
+        text.Read() ? CollectCharacters(text.Bytes(), IsSourceName(path), path, places)
+                    : TextReading();
     for (const std::string &note : reading.notes) {
-      ReportWarning(path, note);
+      notes.emplace_back(path, note);
     }
-    if (!reading.problem.empty()) {
-      ReportError(path, reading.problem);
-      return false;
+    failure = text.Read() ? reading.problem : text.error;
+    if (!failure.empty()) {
+      failedPath = path;
+      break;
     }
+  }
+  FontOptions textOptions = options;
+  textOptions.characters = texts.empty() ? std::vector<uint32_t>() : CharactersOf(places);
+  if (!LoadGlyphFonts(fontPaths, textOptions, fonts)) {
+    return false;
+  }
+  for (const auto &[path, note] : notes) {
+    ReportWarning(path, note);
+  }
+  if (!failure.empty()) {
+    ReportError(failedPath, failure);
+    return false;
   }
   return true;
 }

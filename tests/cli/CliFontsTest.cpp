@@ -145,7 +145,9 @@ TEST(CliFontsTest, InfoOfSixteenDotsGivesItsPages) {
   const CliResult text = RunCli({"info", TestFontPath("shnmk16.bdf")}, folder.Path());
   EXPECT_EQ(text.out,
             "font: " + TestFontPath("shnmk16.bdf") +
-                "\nglyphs: 6879 (full-width 6879, half-width 0)\ncodes: 2121-7426\nsize:\n"
+                "\nglyphs: 6879 (full-width 6879, half-width 0)\ncodes: 2121-7426\n"
+                "covers: JIS X 0208 6879 of 6879, ASCII and half-width katakana 0 of 158, up to "
+                "U+FFFF 6879 characters\nsize:\n"
                 "  full-width: 16×16, 2 pages of 16 column bytes, 32 bytes a glyph\n"
                 "header, binary: 12-dot glyphs only, so neither holds this font (use "
                 "`subset` or `render`)\n");

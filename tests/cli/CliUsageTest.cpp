@@ -80,7 +80,7 @@ const UsageCase kUsageCases[] = {
      "info"},
     {"UnknownOption",
      {"header", "font.bdf", "out.h", "--force"},
-     "fontrel-cli: header: unknown option '--force'",
+     "fontrel-cli: header: unknown option '--force'; did you mean '--face'?",
      "header"},
     {"OptionOfAnotherCommand",
      {"info", "font.bdf", "--scale", "2"},
