@@ -6,9 +6,19 @@
 #include "font/OpenTypeReader.h"
 #include "font/PcfText.h"
 
+#include <ft2build.h>
+#include FT_CONFIG_OPTIONS_H
+
 #include <string>
 
 namespace {
+
+// WOFF2 needs FreeType built with brotli, as Debian's is; the page's is not.
+#ifdef FT_CONFIG_OPTION_USE_BROTLI
+constexpr bool kReadsWoff2 = true;
+#else
+constexpr bool kReadsWoff2 = false;
+#endif
 
 void Refuse(std::string text, LoadedFont &font) {
   font.glyphs.Clear();
@@ -54,10 +64,17 @@ void ReadUnpacked(std::string_view bytes, FileKind kind, const FontOptions &opti
     }
     return;
   }
+  case FileKind::Woff2:
+    if (!kReadsWoff2) {
+      Refuse("is a WOFF2 web font, which this build of Fontrel cannot unpack; its TrueType or "
+             "OpenType file can be read",
+             font);
+      return;
+    }
+    [[fallthrough]];
   case FileKind::OpenType:
   case FileKind::Collection:
   case FileKind::Woff:
-  case FileKind::Woff2:
     font.reading = ReadOpenTypeFont(bytes, options, font.glyphs, font.source);
     return;
   default:
