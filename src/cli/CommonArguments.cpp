@@ -14,6 +14,23 @@ std::string CheckScale(const std::string &text) {
                : "'" + text + "' is not a whole number from 1 to " + std::to_string(kLargestScale);
 }
 
+std::string CheckSize(const std::string &text) {
+  const bool valid = !text.empty() && text.size() <= 2 &&
+                     text.find_first_not_of("0123456789") == std::string::npos &&
+                     std::stoi(text) >= kSmallestGlyphHeight &&
+                     std::stoi(text) <= kLargestGlyphHeight;
+  return valid
+             ? ""
+             : "'" + text + "' is not a whole number from " + std::to_string(kSmallestGlyphHeight) +
+                   " to " + std::to_string(kLargestGlyphHeight);
+}
+
+std::string CheckFace(const std::string &text) {
+  const bool valid = !text.empty() && text.size() <= 4 &&
+                     text.find_first_not_of("0123456789") == std::string::npos;
+  return valid ? "" : "'" + text + "' is not a face number (0, 1, 2, ...)";
+}
+
 } // namespace
 
 void AddFontOperand(CLI::App &command, std::string &font) {
@@ -61,12 +78,12 @@ void AddFontReadingOptions(CLI::App &command, FontOptions &options) {
                       "outlines otherwise (its own bitmaps' size, or " +
                       std::to_string(kDefaultPixelSize) + ", if not given)")
       ->type_name("PIXELS")
-      ->check(CLI::Range(kSmallestGlyphHeight, kLargestGlyphHeight));
+      ->check(CLI::Validator(CheckSize, "", "size"));
   command
       .add_option("--face", options.face,
                   "the face to read of a font collection (.ttc, .otc), from 0; `info` lists them")
       ->type_name("N")
-      ->check(CLI::NonNegativeNumber);
+      ->check(CLI::Validator(CheckFace, "", "face"));
 }
 
 CLI::Option *AddFontOptions(CLI::App &command, std::vector<std::string> &fonts,

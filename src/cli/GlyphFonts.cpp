@@ -62,7 +62,9 @@ bool ReadFontsAndTexts(const std::string &output, const std::vector<std::string>
     }
   }
   FontOptions textOptions = options;
-  textOptions.characters = texts.empty() ? std::vector<uint32_t>() : CharactersOf(places);
+  if (!texts.empty()) {
+    textOptions.characters = CharactersOf(places);
+  }
   if (!LoadGlyphFonts(fontPaths, textOptions, fonts)) {
     return false;
   }

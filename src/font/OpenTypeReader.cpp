@@ -265,8 +265,8 @@ BdfGlyphReading ReadOpenTypeFont(std::string_view bytes, const FontOptions &opti
       ++source.pastBmp;
       continue;
     }
-    if (!options.characters.empty() &&
-        !std::binary_search(options.characters.begin(), options.characters.end(), unicode)) {
+    if (options.characters &&
+        !std::binary_search(options.characters->begin(), options.characters->end(), unicode)) {
       continue;
     }
     const std::string problem = drawer.Draw(static_cast<uint32_t>(unicode), index, glyphs);
@@ -276,7 +276,7 @@ BdfGlyphReading ReadOpenTypeFont(std::string_view bytes, const FontOptions &opti
                      " cannot be drawn: " + problem);
     }
   }
-  if (glyphs.Count() == 0 && options.characters.empty()) {
+  if (glyphs.Count() == 0 && !options.characters) {
     return Refusal("has no glyph for any character up to U+FFFF");
   }
   glyphs.SortByCode();
