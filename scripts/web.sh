@@ -54,8 +54,9 @@ if [ ! -f "$deps/lib/libpng.a" ]; then
   mv "$deps/lib/zlib.a" "$deps/lib/libz.a"
 fi
 # FreeType with only the parts Fontrel calls: the TrueType, OpenType (CFF) and PCF readers, the
-# auto-hinter that light hinting uses, and the gray rasteriser; WOFF through the zlib above. The
-# page stays small: no Type 1, no LZW, no WOFF2 (brotli).
+# auto-hinter and the PostScript hinter (without it the CFF outlines come out unlike Debian's
+# library's), and the gray rasteriser; WOFF through the zlib above. The page stays small: no
+# Type 1, no LZW, no WOFF2 (brotli).
 if [ ! -f "$deps/lib/libfreetype.a" ]; then
   rm -rf "$deps/src/freetype" "$deps/src"/freetype_*
   unpack_source freetype freetype
@@ -69,13 +70,15 @@ FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
 FT_USE_MODULE( FT_Driver_ClassRec, cff_driver_class )
 FT_USE_MODULE( FT_Driver_ClassRec, pcf_driver_class )
 FT_USE_MODULE( FT_Module_Class, psaux_module_class )
+FT_USE_MODULE( FT_Module_Class, pshinter_module_class )
 FT_USE_MODULE( FT_Module_Class, psnames_module_class )
 FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
 FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
 MODULES
   objects=()
   for source in base/ftsystem base/ftinit base/ftdebug base/ftbase base/ftbitmap base/ftbdf \
-    base/ftfntfmt autofit/autofit truetype/truetype cff/cff pcf/pcf psaux/psaux psnames/psnames \
+    base/ftfntfmt autofit/autofit truetype/truetype cff/cff pcf/pcf psaux/psaux pshinter/pshinter \
+    psnames/psnames \
     sfnt/sfnt smooth/smooth gzip/ftgzip; do
     emcc -Os -DFT2_BUILD_LIBRARY -I"$src/include" -I"$deps/include" -c "$src/src/$source.c" \
       -o "$src/${source//\//-}.o"
