@@ -10,7 +10,7 @@ std::function<int()> DefineBinary(CLI::App &command) {
   AddFontOperand(command, arguments->font);
   AddOutputOperand(command, arguments->options.output, "OUT.bin", "the binary");
   AddStrictFlag(command, arguments->options.strict);
-  AddCodesOption(command, arguments->fontOptions.codes);
+  AddFontReadingOptions(command, arguments->fontOptions);
   return [arguments] { return RunClassic(*arguments, MakeClassicBinary); };
 }
 

@@ -18,7 +18,7 @@ struct FontFileArguments {
   FontOptions options;
 };
 
-// --font, given once or more, and --codes. Returns --font.
+// --font, given once or more, and the options of AddFontReadingOptions. Returns --font.
 CLI::Option *AddFontOptions(CLI::App &command, FontFileArguments &fonts);
 
 // name: as the usage line shows it ("OUT.h"); what: the file it is ("the header").
@@ -26,8 +26,9 @@ void AddOutputOperand(CLI::App &command, std::string &output, const char *name, 
 
 void AddStrictFlag(CLI::App &command, bool &strict);
 
-// --codes name|encoding: where the glyphs' codes come from (automatic when not given).
-void AddCodesOption(CLI::App &command, CodeReading &codes);
+// --codes name|encoding: where a BDF font's codes come from (automatic when not given); --size
+// PIXELS and --face N: a TrueType or OpenType font's pixel size and a collection's face.
+void AddFontReadingOptions(CLI::App &command, FontOptions &options);
 
 // --scale N, 1 to 16: scale keeps its default when not given. what: what N counts ("pixels of the
 // PNG per panel pixel").

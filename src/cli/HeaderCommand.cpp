@@ -22,7 +22,7 @@ std::function<int()> DefineHeader(CLI::App &command) {
       ->type_name("NAME")
       ->check(CLI::Validator(CheckArrayName, "", "C identifier"));
   AddStrictFlag(command, arguments->options.strict);
-  AddCodesOption(command, arguments->fontOptions.codes);
+  AddFontReadingOptions(command, arguments->fontOptions);
   return [arguments] { return RunClassic(*arguments, MakeClassicHeader); };
 }
 

@@ -28,7 +28,7 @@ std::function<int()> DefineInfo(CLI::App &command) {
   arguments->options.output = kStandardOutput;
   AddFontOperand(command, arguments->font);
   command.add_flag("--json", arguments->options.json, "the same as one JSON object");
-  AddCodesOption(command, arguments->options.font.codes);
+  AddFontReadingOptions(command, arguments->options.font);
   return [arguments] { return RunInfo(*arguments); };
 }
 

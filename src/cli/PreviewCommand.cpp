@@ -40,7 +40,7 @@ std::function<int()> DefinePreview(CLI::App &command) {
                   "(U+4E9C) or a character (亜)")
       ->required()
       ->check(CLI::Validator(CheckCode, "", "code"));
-  AddCodesOption(command, arguments->options.codes);
+  AddFontReadingOptions(command, arguments->options);
   return [arguments] { return RunPreview(*arguments); };
 }
 

@@ -67,7 +67,7 @@ std::function<int()> DefineSheet(CLI::App &command) {
                   "only the glyphs with codes FIRST to LAST (or one CODE), in hexadecimal")
       ->type_name("FIRST-LAST")
       ->check(CLI::Validator(CheckRange, "", "range"));
-  AddCodesOption(command, arguments->fontOptions.codes);
+  AddFontReadingOptions(command, arguments->fontOptions);
   return [arguments] { return RunSheet(*arguments); };
 }
 

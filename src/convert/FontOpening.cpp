@@ -29,7 +29,7 @@ void SayReading(const std::string &name, const BdfGlyphReading &reading, Message
 bool OpenFont(const NamedInput &input, const FontOptions &options, OpenedFont &font,
               Messages &messages) {
   font.name = input.name;
-  ReadFont(input.bytes, options.codes, font.font);
+  ReadFont(input.bytes, options, font.font);
   SayReading(input.name, font.font.reading, messages);
   // What the file lacks: the glyphs read are kept.
   for (const FontMessage &warning : font.font.completeness.warnings) {

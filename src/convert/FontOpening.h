@@ -2,13 +2,9 @@
 
 #include "convert/Product.h"
 #include "font/FontLoad.h"
+#include "font/FontOptions.h"
 
 #include <vector>
-
-// How the fonts are read.
-struct FontOptions {
-  CodeReading codes = CodeReading::Automatic;
-};
 
 // A font read once, its glyphs serving every product made from it.
 struct OpenedFont {

@@ -64,11 +64,32 @@ void AddSize(const FontReport &report, Json &json) {
   json["widths"] = widths;
 }
 
+// Keys for what a BDF font's text does not tell: the file's format and how its glyphs were made.
+void AddSource(const FontSource &source, Json &json) {
+  json["format"] = source.format;
+  json["gzipped"] = source.gzipped;
+  if (!source.faces.empty()) {
+    json["face"] = source.face;
+    json["faces"] = source.faces;
+  }
+  if (source.format != "BDF" && source.format != "PCF") {
+    json["outlines"] = source.outlines;
+    json["bitmapSizes"] = source.strikes;
+    json["pixelSize"] = source.size;
+    json["fromBitmaps"] = source.fromStrike;
+    json["pastU+FFFF"] = source.pastBmp;
+  }
+}
+
+// The result is valid UTF-8 JSON whatever the names hold.
+std::string Dump(const Json &json) {
+  return json.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
 } // namespace
 
-std::string FormatInfoJson(const std::string &file, const FontReport &report,
-                           const FontCompleteness &completeness,
-                           const std::vector<FontMessage> &leftOut) {
+std::string FormatInfoJson(const std::string &file, const FontInfo &info) {
+  const FontReport &report = info.report;
   Json json = {
       {"file", file},
       {"glyphs", report.glyphs},
@@ -87,12 +108,20 @@ std::string FormatInfoJson(const std::string &file, const FontReport &report,
     json["dropped"] = Dropped(report);
     json["inkLost"] = InkLost(report);
   }
-  json["leftOut"] = Messages(leftOut);
+  AddSource(info.source, json);
+  json["coverage"] = {{"jisX0208", info.coverage.jisX0208},
+                      {"halfWidth", info.coverage.halfWidth},
+                      {"bmp", info.coverage.bmp}};
+  json["leftOut"] = Messages(info.leftOut);
   json["declaredGlyphs"] =
-      completeness.declaredGlyphs ? Json(*completeness.declaredGlyphs) : Json(nullptr);
-  json["readGlyphs"] = completeness.readGlyphs;
-  json["incomplete"] = Messages(completeness.warnings);
+      info.completeness.declaredGlyphs ? Json(*info.completeness.declaredGlyphs) : Json(nullptr);
+  json["readGlyphs"] = info.completeness.readGlyphs;
+  json["incomplete"] = Messages(info.completeness.warnings);
   // File and glyph names are any bytes: those that are not UTF-8 become U+FFFD, so the text stays
   // JSON.
-  return json.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
+  return Dump(json);
+}
+
+std::string FormatFacesJson(const std::string &file, const std::vector<std::string> &faces) {
+  return Dump({{"file", file}, {"faces", faces}});
 }

@@ -34,6 +34,43 @@ void AppendFont(std::string &out, const std::string &file, const FontReport &rep
   out += "codes: " + codes + "\n";
 }
 
+// What the file is and how its glyphs were made, where that is more than a BDF font's text.
+void AppendSource(std::string &out, const FontSource &source) {
+  if (source.format == "BDF" && !source.gzipped) {
+    return;
+  }
+  out += "format: " + source.format + (source.gzipped ? ", gzip-compressed" : "");
+  if (!source.faces.empty()) {
+    out +=
+        Format(", face %lld of %lld: ", source.face, static_cast<long long>(source.faces.size())) +
+        SafeText(source.faces[static_cast<std::size_t>(source.face)]);
+  }
+  out += "\n";
+  if (source.format == "BDF" || source.format == "PCF") {
+    return;
+  }
+  std::vector<std::string> strikes;
+  for (const int size : source.strikes) {
+    strikes.push_back(std::to_string(size));
+  }
+  out += std::string("outlines: ") + (source.outlines ? "yes" : "no") + "\n";
+  AppendList(out, "bitmap sizes (pixels)", strikes);
+  out += Format("drawn: %lld pixels high, ", source.size) +
+         (source.fromStrike ? "from its embedded bitmaps" : "from its outlines") + "\n";
+  if (source.pastBmp > 0) {
+    out += Format("  characters past U+FFFF, which the chip's library does not draw, left out: "
+                  "%lld\n",
+                  source.pastBmp);
+  }
+}
+
+void AppendCoverage(std::string &out, const FontCoverage &coverage) {
+  out += Format("covers: JIS X 0208 %lld of %lld, ", coverage.jisX0208, kJisX0208Characters) +
+         Format("ASCII and half-width katakana %lld of %lld, ", coverage.halfWidth,
+                kHalfWidthCharacters) +
+         Format("up to U+FFFF %lld characters\n", coverage.bmp);
+}
+
 void AppendHeader(std::string &out, const FontReport &report) {
   out += Format("header: %lld glyphs, an array of %lld bytes\n",
                 static_cast<long long>(report.headerCodes.size()),
@@ -156,12 +193,13 @@ void AppendList(std::string &out, const std::string &label, const std::vector<st
   out += line + "\n";
 }
 
-std::string FormatInfoText(const std::string &file, const FontReport &report,
-                           const FontCompleteness &completeness,
-                           const std::vector<FontMessage> &leftOut) {
+std::string FormatInfoText(const std::string &file, const FontInfo &info) {
+  const FontReport &report = info.report;
   std::string out;
   AppendFont(out, file, report);
-  AppendDeclared(out, completeness);
+  AppendSource(out, info.source);
+  AppendCoverage(out, info.coverage);
+  AppendDeclared(out, info.completeness);
   if (report.classic) {
     AppendHeader(out, report);
     AppendBinary(out, report);
@@ -170,5 +208,15 @@ std::string FormatInfoText(const std::string &file, const FontReport &report,
   } else {
     AppendSize(out, report);
   }
-  return out + FormatLeftOut(leftOut);
+  return out + FormatLeftOut(info.leftOut);
+}
+
+std::string FormatFacesText(const std::string &file, const std::vector<std::string> &faces) {
+  std::string out = "font: " + SafeText(file) + "\n" +
+                    Format("a collection of %lld fonts; --face N reads one:\n",
+                           static_cast<long long>(faces.size()));
+  for (std::size_t i = 0; i < faces.size(); ++i) {
+    out += Format("  %lld: ", static_cast<long long>(i)) + SafeText(faces[i]) + "\n";
+  }
+  return out;
 }

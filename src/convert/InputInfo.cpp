@@ -3,6 +3,7 @@
 #include "convert/ImageInfo.h"
 #include "convert/ImageOpening.h"
 #include "convert/InfoText.h"
+#include "files/FileKind.h"
 
 #include <memory>
 
@@ -26,11 +27,31 @@ Product DescribeImage(const NamedInput &input, const InfoOptions &options) {
                                                 : FormatImageInfoText(input.name, image, facts));
 }
 
+// The faces of a collection when none is chosen: what to choose from.
+bool ListFaces(const NamedInput &input, const InfoOptions &options, Product &product) {
+  if (FileKindOfHead(input.bytes) != FileKind::Collection || options.font.face >= 0) {
+    return false;
+  }
+  const auto font = std::make_unique<LoadedFont>();
+  ReadFont(input.bytes, options.font, *font);
+  const std::vector<std::string> &faces = font->source.faces;
+  if (faces.empty()) {
+    return false;
+  }
+  product = Described(options.output, options.json ? FormatFacesJson(input.name, faces)
+                                                   : FormatFacesText(input.name, faces));
+  return true;
+}
+
 } // namespace
 
 Product DescribeInput(const NamedInput &input, const InfoOptions &options) {
   if (StartsAsImage(input.bytes)) {
     return DescribeImage(input, options);
+  }
+  Product faces;
+  if (ListFaces(input, options, faces)) {
+    return faces;
   }
   const auto font = std::make_unique<OpenedFont>();
   Messages messages;
@@ -44,9 +65,9 @@ Product DescribeInput(const NamedInput &input, const InfoOptions &options) {
 
 Product DescribeFont(const OpenedFont &font, const InfoOptions &options) {
   const FontReport report = MakeFontReport(font.font.glyphs, font.font.longGlyphs);
-  const std::vector<FontMessage> &leftOut = font.font.reading.leftOut;
-  const FontCompleteness &completeness = font.font.completeness;
-  return Described(options.output, options.json
-                                       ? FormatInfoJson(font.name, report, completeness, leftOut)
-                                       : FormatInfoText(font.name, report, completeness, leftOut));
+  const FontCoverage coverage = CoverageOf(font.font.glyphs);
+  const FontInfo info{font.font.source, report, coverage, font.font.completeness,
+                      font.font.reading.leftOut};
+  return Described(options.output, options.json ? FormatInfoJson(font.name, info)
+                                                : FormatInfoText(font.name, info));
 }

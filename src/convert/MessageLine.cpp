@@ -16,12 +16,11 @@ std::string Advice(const Message &message) {
     return "; --codes name reads codes only from names (--codes encoding reads ENCODING)";
   case Say::ClassicSize:
     return " (use `subset` or `render` for other sizes)";
-  case Say::InputGzip:
-    return "; unpack it first (zcat FILE > NEW)";
-  case Say::InputPcf:
-    return "; pcf2bdf turns it into a BDF font";
-  case Say::FontNoBdfGlyph:
-    return ": is it a PCF? convert it with pcf2bdf";
+  case Say::InputZip:
+    return "; take the font out of it first";
+  case Say::DrawnFromBitmaps:
+  case Say::DrawnAtSize:
+    return "; --size PIXELS draws it at another size";
   case Say::StrictNotWritten:
     return ": --strict makes the warnings above errors";
   default:

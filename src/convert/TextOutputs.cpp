@@ -79,6 +79,13 @@ void Fail(Product &product, const std::string &input, Wording wording) {
 
 } // namespace
 
+std::vector<uint32_t> CharactersOfTexts(const std::vector<NamedInput> &texts) {
+  CharacterPlaces places;
+  Messages unsaid;
+  ReadTexts(texts, places, unsaid);
+  return CharactersOf(places);
+}
+
 Product MakeSubset(const std::vector<const GlyphSet *> &fonts, const std::vector<NamedInput> &texts,
                    const SubsetOptions &options) {
   Product product;

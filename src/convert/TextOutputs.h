@@ -9,6 +9,10 @@
 // texts (C, C++ and Arduino sources by their names: their literals) are read as each of these
 // reads them, the characters without a glyph named with where they were first seen.
 
+// The characters the texts use, ascending, as MakeSubset and MakeImage read them, for drawing an
+// outline font for those only; what the texts say is said when the product is made.
+std::vector<uint32_t> CharactersOfTexts(const std::vector<NamedInput> &texts);
+
 struct SubsetOptions {
   std::string output;
   std::string name; // the beginning of the header's C names

@@ -123,7 +123,7 @@ public:
   // is no text at all.
   std::optional<Refusal> TakeHead(std::string_view head) {
     kind_ = FileKindOfHead(head);
-    if (kind_ == FileKind::Gzip || kind_ == FileKind::Pcf) {
+    if (kind_ != FileKind::Bdf && kind_ != FileKind::Other && kind_ != FileKind::Empty) {
       return NotAFont();
     }
     return std::nullopt;

@@ -18,6 +18,7 @@ enum class CodeReading {
 enum class FontFault {
   None,
   NameNotACode, // codes were to come from the names, and a name is no hexadecimal code
+  NoFaceChosen, // a collection of fonts, and no face chosen
   Other,
 };
 

@@ -231,8 +231,11 @@ EMSCRIPTEN_KEEPALIVE int fontrel_open_font(const char *text) {
   Module &module = State();
   const Json request = Json::parse(text);
   auto font = std::make_unique<PageFont>();
-  const bool opened = OpenFont(InputOf(request), {static_cast<CodeReading>(request.at("codes"))},
-                               font->font, font->said);
+  FontOptions options;
+  options.codes = static_cast<CodeReading>(request.at("codes"));
+  options.size = request.value("size", 0);
+  options.face = request.value("face", -1);
+  const bool opened = OpenFont(InputOf(request), options, font->font, font->said);
   Product product;
   product.ok = opened;
   product.messages = font->said;

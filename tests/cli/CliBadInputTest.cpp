@@ -4,6 +4,7 @@
 #include "cli/BdfText.h"
 #include "cli/CliRunner.h"
 #include "cli/CoreOutputs.h"
+#include "cli/Gzipped.h"
 #include "cli/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,8 @@ std::map<std::string, std::string> Inputs() {
       {"empty.bdf", ""},
       {"font.pcf", ReadFileBytes(TestFontPath("shnm6x12r.pcf"))},
       {"font.pcf.gz", ReadFileBytes("/usr/share/fonts/X11/misc/shnm6x12r.pcf.gz")},
+      {"notes.txt.gz", Gzipped("Glyphs for the display, to be drawn.\n")},
+      {"font.pdf", "%PDF-1.7\n"},
       {"notes.txt", "Glyphs for the display, to be drawn.\n"},
       {"glyphless.bdf", "STARTFONT 2.1\nFONT glyphless\nCHARS 0\nENDFONT\n"},
       {"half.bdf", halfWidth},
@@ -96,14 +99,13 @@ const BadInputCase kBadInputCases[] = {
      {"header", "empty.bdf", "out.h"},
      "fontrel-cli: empty.bdf: is empty, not a BDF font\n",
      "out.h"},
-    {"BinaryOfPcf",
-     {"binary", "font.pcf", "out.bin"},
-     "fontrel-cli: font.pcf: is a PCF font, not a BDF font; pcf2bdf turns it into a BDF font\n",
+    {"BinaryOfPdf",
+     {"binary", "font.pdf", "out.bin"},
+     "fontrel-cli: font.pdf: is a PDF document, not a BDF font\n",
      "out.bin"},
-    {"HeaderOfGzip",
-     {"header", "font.pcf.gz", "out.h"},
-     "fontrel-cli: font.pcf.gz: is gzip-compressed, not a BDF font; unpack it first (zcat FILE > "
-     "NEW)\n",
+    {"HeaderOfGzippedText",
+     {"header", "notes.txt.gz", "out.h"},
+     "fontrel-cli: notes.txt.gz: unpacked: holds no glyph: it is not a BDF font\n",
      "out.h"},
     {"SheetOfText",
      {"sheet", "notes.txt", "out.png"},
@@ -111,7 +113,7 @@ const BadInputCase kBadInputCases[] = {
      "out.png"},
     {"PreviewOfGlyphlessBdf",
      {"preview", "glyphless.bdf", "2121"},
-     "fontrel-cli: glyphless.bdf: no BDF glyphs found: is it a PCF? convert it with pcf2bdf\n",
+     "fontrel-cli: glyphless.bdf: no BDF glyphs found\n",
      ""},
     {"TableOfEmptyFile",
      {"table", "empty.bdf", "out.bin"},
@@ -123,8 +125,7 @@ const BadInputCase kBadInputCases[] = {
      "out.bin"},
     {"TableOfGzip",
      {"table", "font.pcf.gz", "out.bin"},
-     "fontrel-cli: font.pcf.gz: is gzip-compressed, not a mapping text; unpack it first (zcat FILE "
-     "> NEW)\n",
+     "fontrel-cli: font.pcf.gz: is gzip-compressed, not a mapping text\n",
      "out.bin"},
     {"TableOfText",
      {"table", "notes.txt", "out.bin"},

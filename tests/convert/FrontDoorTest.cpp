@@ -39,11 +39,12 @@ TEST(FrontDoor, ARefusedFontSaysWhyAsValues) {
 
 TEST(FrontDoor, TheCommandLinesAdviceStaysOutOfTheText) {
   Messages messages;
-  Opened("k.pcf", std::string("\1fcp\0\0\0\0", 8), messages);
+  Opened("fonts.zip", std::string("PK\3\4\0\0\0\0", 8), messages);
   ASSERT_FALSE(messages.empty());
-  EXPECT_EQ(messages[0].wording.text, "is a PCF font, not a BDF font");
-  EXPECT_EQ(MessageLine(messages[0]),
-            "fontrel-cli: k.pcf: is a PCF font, not a BDF font; pcf2bdf turns it into a BDF font");
+  EXPECT_EQ(messages[0].wording.text, "is a ZIP archive, not a BDF font");
+  EXPECT_EQ(
+      MessageLine(messages[0]),
+      "fontrel-cli: fonts.zip: is a ZIP archive, not a BDF font; take the font out of it first");
 }
 
 // A subset made from fonts read once: its header, and the characters without a glyph with where

@@ -232,7 +232,15 @@ describe('what is no BDF font', () => {
     fs.writeFileSync(path.join(folder, 'empty.bdf'), '');
     fs.writeFileSync(path.join(folder, 'notes.txt'), 'A shopping list, not a font.\n');
   });
-  for (const name of ['shnmk12.pcf', 'shnm6x12r.bdf.gz', 'empty.bdf', 'notes.txt']) {
+  for (const name of ['shnmk12.pcf', 'shnm6x12r.bdf.gz']) {
+    test(`${name} is read as its BDF, as the CLI reads it`, () => {
+      const web = open([name]);
+      assert.equal(web.ok, true);
+      assert.deepEqual(web.messages, []);
+      assert.equal(fontrel.info(0).json, cli(['info', '--json', name]).stdout.toString());
+    });
+  }
+  for (const name of ['empty.bdf', 'notes.txt']) {
     test(`${name} is refused with the CLI's message and the next font opens`, () => {
       const web = open([name]);
       assert.equal(web.ok, false);
