@@ -1,4 +1,7 @@
 // Whole fontrel-cli runs, as a firmware build starts them: process start, reading, writing.
+#include "codes/JisX0208Mapping.h"
+#include "subset/Utf8Of.h"
+
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -71,5 +74,55 @@ void SheetOfWholeKanjiFont(benchmark::State &state) {
   rmdir(folder);
 }
 BENCHMARK(SheetOfWholeKanjiFont)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The characters of JIS X 0208 with ASCII and half-width katakana, as a text file for --chars: what
+// a Japanese user's storage image holds.
+std::string JapaneseCharacters() {
+  std::string text;
+  for (uint32_t c = 0x21; c <= 0x7E; ++c) {
+    text += Utf8Of(c);
+  }
+  for (uint32_t c = 0xFF61; c <= 0xFF9F; ++c) {
+    text += Utf8Of(c);
+  }
+  for (int32_t row = 0x21; row <= 0x7E; ++row) {
+    for (int32_t cell = 0x21; cell <= 0x7E; ++cell) {
+      const uint32_t c = UnicodeOfJisX0208(row << 8 | cell);
+      // Noto Sans CJK JP has every one but ≒.
+      text += c != 0 && c != 0x2252 ? Utf8Of(c) : "";
+    }
+  }
+  return text;
+}
+
+// Those characters from Noto Sans CJK JP (an OpenType collection of 16-20 MB), drawn at the pixel
+// size given, into a storage image. Goal at 16 pixels: 1.0 s.
+void ImageOfNotoSansCjkJp(benchmark::State &state) {
+  char folder[] = "/tmp/fontrel-bench-XXXXXX";
+  if (mkdtemp(folder) == nullptr) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  const std::string chars = std::string(folder) + "/chars.txt";
+  const std::string image = std::string(folder) + "/noto.img";
+  std::ofstream(chars) << JapaneseCharacters();
+  const std::string size = std::to_string(state.range(0));
+  for (auto _ : state) {
+    if (!RunCli({"image", "--font", "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+                 "--face", "0", "--size", size, "--chars", chars, image})) {
+      state.SkipWithError("fontrel-cli image failed");
+      break;
+    }
+  }
+  std::remove(chars.c_str());
+  std::remove(image.c_str());
+  rmdir(folder);
+}
+BENCHMARK(ImageOfNotoSansCjkJp)
+    ->Arg(12)
+    ->Arg(16)
+    ->Arg(24)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace

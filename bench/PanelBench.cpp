@@ -41,7 +41,7 @@ void DrawPanel(benchmark::State &state) {
   panel.width = 128;
   panel.height = 64;
   std::vector<uint32_t> missing;
-  std::string problem;
+  Wording problem;
   for (auto _ : state) {
     missing.clear();
     benchmark::DoNotOptimize(RenderText(source, text, 0, 0, panel, missing, problem));

@@ -15,7 +15,7 @@ namespace {
 // STARTCHAR before it).
 void CheckGlyphs(const BdfGlyphReading &reading, const GlyphSet &glyphs, bool ascending) {
   if (!reading.ok) {
-    FUZZ_CHECK(!reading.error.text.empty());
+    FUZZ_CHECK(!reading.error.wording.text.empty());
     FUZZ_CHECK(glyphs.Count() == 0);
     return;
   }

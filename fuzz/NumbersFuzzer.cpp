@@ -1,6 +1,6 @@
 // The number scanners against the C library functions whose results they promise.
 #include "FuzzInput.h"
-#include "font/text/NumberText.h"
+#include "text/NumberText.h"
 
 #include <cstdlib>
 #include <cstring>

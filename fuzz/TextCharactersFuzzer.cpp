@@ -62,7 +62,7 @@ void CheckPlainText(const std::string &text) {
   }
   CharacterPlaces places;
   const TextReading reading = CollectCharacters(text, false, "t", places);
-  FUZZ_CHECK(reading.problem.empty() == utf8);
+  FUZZ_CHECK(reading.problem.text.empty() == utf8);
   FUZZ_CHECK(reading.notes.empty());
   if (utf8) {
     std::set<uint32_t> collected;
@@ -81,7 +81,7 @@ void CheckSource(const std::string &text) {
     FUZZ_CHECK(code >= 0x20 && !(code >= 0x7F && code <= 0x9F));
     FUZZ_CHECK(code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF));
   }
-  FUZZ_CHECK(reading.problem.empty() || reading.problem.compare(0, 5, "line ") == 0);
+  FUZZ_CHECK(reading.problem.text.empty() || reading.problem.text.compare(0, 5, "line ") == 0);
   FUZZ_CHECK(reading.notes.size() <= 11);
 }
 

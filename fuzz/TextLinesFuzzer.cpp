@@ -1,7 +1,7 @@
 // The line reader every text input goes through, against the plain reference of fgets in
 // Windows text mode.
 #include "FuzzInput.h"
-#include "font/text/TextLineReader.h"
+#include "text/TextLineReader.h"
 
 namespace {
 

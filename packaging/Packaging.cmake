@@ -19,6 +19,9 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${FONTREL_CHANGELOG} DESTINATI
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/firmware/ DESTINATION ${CMAKE_INSTALL_DATADIR}/fontrel/firmware
         OPTIONAL PATTERN CMakeLists.txt EXCLUDE PATTERN ".*" EXCLUDE)
 
+# The same library as a ZIP for the Arduino IDE, PlatformIO and ESP-IDF, beside the sources.
+include(${CMAKE_CURRENT_LIST_DIR}/library/LibraryZip.cmake)
+
 # The browser's page and its JavaScript module, when scripts/web.sh has built them (scripts/package.sh
 # does): a user opens the page from there or copies it anywhere.
 if(FONTREL_WEB_DIR)
@@ -41,8 +44,9 @@ the column bytes the controllers take directly.
 
 The package holds the window fontrel, which shows any glyph magnified as the
 display gets it, the command-line tool fontrel-cli for firmware builds, the
-sources of the C library that draws the glyphs on the microcontroller, and
-the same tool as one web page that runs offline in any browser.")
+C library that draws the glyphs on the microcontroller, as sources and as a
+ZIP for the Arduino IDE, PlatformIO and ESP-IDF, and the same tool as one web
+page that runs offline in any browser.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -88,8 +88,10 @@ long LinkedBytes(const char *elf, const std::set<std::string> &symbols, const st
 void PrintLayout(const char *layout, const char *offsets) {
   const SimulatedChip chip(std::string(FONTREL_AVR_BENCH_DIR) + "/bench-" + layout + ".elf",
                            SimulatedChip::kAtmega328p,
-                           {"fontrel_subset_draw_utf8", "fontrel_subset_find",
-                            "fontrel_subset_runs_utf8", "fontrel_subset_box_utf8"});
+                           {std::string("fontrel_subset_draw_utf8_") + layout,
+                            std::string("fontrel_subset_find_") + layout,
+                            std::string("fontrel_subset_runs_utf8_") + layout,
+                            std::string("fontrel_subset_box_utf8_") + layout});
   if (!chip.Error().empty()) {
     std::fprintf(stderr, "AvrBench: %s\n", chip.Error().c_str());
     std::exit(1);
@@ -150,7 +152,9 @@ void PrintImages(const char *layout) {
   const SimulatedChip chip(std::string(FONTREL_AVR_SCENES_DIR) + "/" +
                                (std::string(layout) == "pages" ? "images" : "images-rows") + ".elf",
                            SimulatedChip::kAtmega328p,
-                           {"fontrel_image_draw_utf8", "fontrel_image_find"}, &storage);
+                           {std::string("fontrel_image_draw_utf8_") + layout,
+                            std::string("fontrel_image_find_") + layout},
+                           &storage);
   if (!chip.Error().empty()) {
     std::fprintf(stderr, "AvrBench: %s\n", chip.Error().c_str());
     std::exit(1);

@@ -26,24 +26,20 @@
 extern "C" {
 #endif
 
-#define FONTREL_PAGES 0
-#define FONTREL_PAGES_MSB 1
-#define FONTREL_ROWS 2
-#define FONTREL_ROWS_LSB 3
-#ifndef FONTREL_LAYOUT
-#ifdef FONTREL_MSB_TOP
-#define FONTREL_LAYOUT FONTREL_PAGES_MSB
-#else
-#define FONTREL_LAYOUT FONTREL_PAGES
-#endif
-#endif
+#include "fontrel_layout.h"
 #define FONTREL_BIT_ORDER_MSB_TOP (FONTREL_LAYOUT == FONTREL_PAGES_MSB)
 #define FONTREL_IN_ROWS (FONTREL_LAYOUT == FONTREL_ROWS || FONTREL_LAYOUT == FONTREL_ROWS_LSB)
+#include "fontrel_layout_names.h"
 
 /* The tallest glyph the library draws; a glyph it makes or reads into RAM is at most that many
-   columns by as many rows. */
+   columns by as many rows. At most FONTREL_LARGEST_MAX_HEIGHT: a glyph's bytes are read in one
+   call, which counts them in a byte. */
 #ifndef FONTREL_MAX_HEIGHT
 #define FONTREL_MAX_HEIGHT 24
+#endif
+#define FONTREL_LARGEST_MAX_HEIGHT 56
+#if FONTREL_MAX_HEIGHT < 1 || FONTREL_MAX_HEIGHT > FONTREL_LARGEST_MAX_HEIGHT
+#error "FONTREL_MAX_HEIGHT must be 1 to 56"
 #endif
 /* The widest glyph the library draws, as fontrel-cli takes them; columns past it are cut. */
 #define FONTREL_MAX_WIDTH 32
@@ -51,10 +47,18 @@ extern "C" {
 #define FONTREL_SQUARE_BYTES(size) ((size) * (((size) + 7) / 8))
 /* Room for the glyphs the library makes or reads into RAM: the largest box, and where subsets are
    read from far flash the widest glyph copied out of it. */
-#if FONTREL_FAR_FLASH
+#if FONTREL_FAR_FLASH && FONTREL_MAX_WIDTH > FONTREL_MAX_HEIGHT
 #define FONTREL_GLYPH_BUFFER_BYTES (FONTREL_MAX_WIDTH * ((FONTREL_MAX_HEIGHT + 7) / 8))
 #else
 #define FONTREL_GLYPH_BUFFER_BYTES FONTREL_SQUARE_BYTES(FONTREL_MAX_HEIGHT)
+#endif
+
+/* A count of a glyph's bytes in RAM: a byte where the largest glyph buffer's size fits one, as
+   with the default height, two where it does not, so that no size wraps round. */
+#if FONTREL_GLYPH_BUFFER_BYTES > 255
+typedef uint16_t fontrel_glyph_size;
+#else
+typedef uint8_t fontrel_glyph_size;
 #endif
 
 /* What the decoders return for a sequence they cannot take; no font has a glyph for it, so it
@@ -231,9 +235,11 @@ typedef struct {
   uint32_t top_at;
   uint32_t records_at;
   uint32_t shift_jis_at;
+  uint32_t glyphs_at;
   fontrel_image_cache *cache;
   uint16_t blocks;
   uint8_t height;
+  uint8_t layout; /* FONTREL_PAGES ...: the library's own unless opened in any layout */
 } fontrel_image;
 
 /* What fontrel_image_open says of an image. */
@@ -251,7 +257,13 @@ enum {
    is read. */
 uint8_t fontrel_image_open(fontrel_image *image, fontrel_read_fn read, void *context, uint32_t at,
                            uint32_t length);
-/* The same for an image mapped into the address space (ESP32 partitions, RP2040 XIP flash). */
+/* The same for an image in any of the four layouts, whose glyphs are then found in that layout
+   (image->layout), not the library's: for tools that read images made for other panels, as
+   fontrel-cli does. The drawing calls take only images in the library's layout. */
+uint8_t fontrel_image_open_any_layout(fontrel_image *image, fontrel_read_fn read, void *context,
+                                      uint32_t at, uint32_t length);
+/* fontrel_image_open for an image mapped into the address space (ESP32 partitions, RP2040 XIP
+   flash). */
 uint8_t fontrel_image_open_memory(fontrel_image *image, const uint8_t *bytes, uint32_t length);
 /* Gives an opened image the cache, emptied (0 for none). */
 void fontrel_image_use_cache(fontrel_image *image, fontrel_image_cache *cache);

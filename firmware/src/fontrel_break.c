@@ -8,6 +8,7 @@
    else the line ends before it, its leading spaces dropped, and it begins the next one. A segment
    wider than a whole line is broken where the line ends, character by character. */
 #include "fontrel_break_rules.h"
+#include "fontrel_glyph_room.h"
 
 #include <stddef.h>
 #include <string.h>
@@ -52,19 +53,6 @@ enum { END = 15 };
 /* How the current line began, and whether anything went on it: where a paragraph begins (its
    leading spaces are kept), where the line before it broke (they are dropped), or taken. */
 enum { FRESH = 0, BROKEN = 1, TAKEN = 2 };
-
-/* The bytes a text's glyphs may need in RAM: the box of the font's height, or where subsets are
-   read from far flash any glyph copied out of it. */
-static uint8_t buffer_bytes(uint8_t height) {
-  if (FONTREL_FAR_FLASH || height > FONTREL_MAX_HEIGHT)
-    return FONTREL_GLYPH_BUFFER_BYTES;
-  return (uint8_t)(height * (uint8_t)((uint8_t)(height + 7u) >> 3));
-}
-
-/* A glyph in RAM with room for those bytes, in units of its first field, which keep it aligned. */
-#define GLYPH_ROOM(height)                                                                         \
-  ((offsetof(fontrel_glyph, buffer) + buffer_bytes(height) + sizeof(const uint8_t *) - 1) /        \
-   sizeof(const uint8_t *))
 
 /* Widths that stop growing at 65535, past any line's, so that no sum overflows. */
 static uint16_t add_widths(uint16_t width, uint16_t more) {
@@ -141,7 +129,7 @@ FONTREL_NOINLINE static fontrel_box_end fill_box(const fontrel_panel *target, co
                                                  const fontrel_box *box, const char *text,
                                                  uint16_t length, uint8_t mode,
                                                  const box_kind *kind) {
-  const uint8_t *room[GLYPH_ROOM(height_of(font, kind))];
+  const uint8_t *room[FONTREL_GLYPH_ROOM(height_of(font, kind))];
   fontrel_glyph *const glyph = (fontrel_glyph *)(void *)room;
   const char *const end = text + length;
   /* The character read last: where the next one begins, its value and class. */
@@ -217,7 +205,7 @@ FONTREL_NOINLINE static fontrel_box_end fill_box(const fontrel_panel *target, co
       }
       /* The segment goes on: its first character's glyph is kept, if it may be. */
       if (last == segment && glyph->in_program_memory &&
-          buffer_bytes(height_of(font, kind)) >= KEPT) {
+          fontrel_buffer_bytes(height_of(font, kind)) >= KEPT) {
         memcpy(glyph->buffer, glyph, offsetof(fontrel_glyph, buffer));
         memcpy(glyph->buffer + offsetof(fontrel_glyph, buffer), &next, sizeof next);
         line |= STASHED;
@@ -348,7 +336,7 @@ FONTREL_NOINLINE static fontrel_box_end fill_box(const fontrel_panel *target, co
 FONTREL_NOINLINE static uint16_t measure(const void *font, const char *text, uint16_t length,
                                          const box_kind *kind) {
   const uint8_t height = height_of(font, kind);
-  const uint8_t *room[GLYPH_ROOM(height)];
+  const uint8_t *room[FONTREL_GLYPH_ROOM(height)];
   fontrel_glyph *const glyph = (fontrel_glyph *)(void *)room;
   const char *const end = text + length;
   const uint8_t box = height > FONTREL_MAX_HEIGHT ? FONTREL_MAX_HEIGHT : height;

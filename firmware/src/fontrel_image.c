@@ -30,11 +30,11 @@ static uint8_t read_memory(void *context, uint32_t offset, uint8_t *buffer, uint
   return 1;
 }
 
-uint8_t fontrel_image_open(fontrel_image *image, fontrel_read_fn read, void *context, uint32_t at,
-                           uint32_t length) {
+/* The header's checks for both opening calls; the library's own takes only its own layout. */
+static uint8_t open_image(fontrel_image *image, fontrel_read_fn read, void *context, uint32_t at,
+                          uint32_t length, uint8_t any_layout) {
   uint8_t header[FONTREL_IMAGE_HEADER_BYTES];
   uint32_t image_length;
-  uint32_t glyphs_at;
 
   image->read = read;
   image->context = context;
@@ -50,23 +50,24 @@ uint8_t fontrel_image_open(fontrel_image *image, fontrel_read_fn read, void *con
   if (memcmp(header + FONTREL_IMAGE_AT_MAGIC, FONTREL_IMAGE_MAGIC, 4) != 0 ||
       header[FONTREL_IMAGE_AT_VERSION] != FONTREL_IMAGE_VERSION)
     return FONTREL_IMAGE_NO_IMAGE;
-  if (header[FONTREL_IMAGE_AT_LAYOUT] != FONTREL_LAYOUT)
+  image->layout = header[FONTREL_IMAGE_AT_LAYOUT];
+  if (!any_layout && image->layout != FONTREL_LAYOUT)
     return FONTREL_IMAGE_OTHER_LAYOUT;
   image_length = little32(header + FONTREL_IMAGE_AT_LENGTH);
   image->top_at = little32(header + FONTREL_IMAGE_AT_TOP_AT);
   image->records_at = little32(header + FONTREL_IMAGE_AT_RECORDS_AT);
-  glyphs_at = little32(header + FONTREL_IMAGE_AT_GLYPHS_AT);
+  image->glyphs_at = little32(header + FONTREL_IMAGE_AT_GLYPHS_AT);
   image->shift_jis_at = little32(header + FONTREL_IMAGE_AT_SHIFT_JIS_AT);
   image->blocks = little16(header + FONTREL_IMAGE_AT_BLOCKS);
   image->height = header[FONTREL_IMAGE_AT_HEIGHT];
   /* Each section within the image, past the header; a height the glyphs' buffer holds. */
-  if (header[FONTREL_IMAGE_AT_ZERO] != 0 || image_length > length || image->height == 0 ||
-      image->height > FONTREL_MAX_HEIGHT || image->blocks > FONTREL_IMAGE_TOP_ENTRIES ||
-      image->top_at < FONTREL_IMAGE_HEADER_BYTES || image->top_at > image_length ||
-      image_length - image->top_at < FONTREL_IMAGE_TOP_BYTES ||
+  if (header[FONTREL_IMAGE_AT_ZERO] != 0 || image->layout > FONTREL_ROWS_LSB ||
+      image_length > length || image->height == 0 || image->height > FONTREL_MAX_HEIGHT ||
+      image->blocks > FONTREL_IMAGE_TOP_ENTRIES || image->top_at < FONTREL_IMAGE_HEADER_BYTES ||
+      image->top_at > image_length || image_length - image->top_at < FONTREL_IMAGE_TOP_BYTES ||
       image->records_at < FONTREL_IMAGE_HEADER_BYTES || image->records_at > image_length ||
       (image_length - image->records_at) / FONTREL_IMAGE_RECORD_BYTES < image->blocks ||
-      glyphs_at < FONTREL_IMAGE_HEADER_BYTES || glyphs_at > image_length ||
+      image->glyphs_at < FONTREL_IMAGE_HEADER_BYTES || image->glyphs_at > image_length ||
       (image->shift_jis_at != 0 &&
        (image->shift_jis_at < FONTREL_IMAGE_HEADER_BYTES || image->shift_jis_at > image_length ||
         image_length - image->shift_jis_at < FONTREL_IMAGE_SHIFT_JIS_BYTES))) {
@@ -75,6 +76,16 @@ uint8_t fontrel_image_open(fontrel_image *image, fontrel_read_fn read, void *con
   }
   image->length = image_length;
   return FONTREL_IMAGE_OPEN;
+}
+
+uint8_t fontrel_image_open(fontrel_image *image, fontrel_read_fn read, void *context, uint32_t at,
+                           uint32_t length) {
+  return open_image(image, read, context, at, length, 0);
+}
+
+uint8_t fontrel_image_open_any_layout(fontrel_image *image, fontrel_read_fn read, void *context,
+                                      uint32_t at, uint32_t length) {
+  return open_image(image, read, context, at, length, 1);
 }
 
 void fontrel_image_use_cache(fontrel_image *image, fontrel_image_cache *cache) {
@@ -96,9 +107,14 @@ static uint8_t bits_set(uint8_t byte) {
                    FONTREL_TABLE_BYTE(nibble_bits, byte >> 4));
 }
 
-/* The bytes of a glyph `width` wide in the panel's layout, for widths up to FONTREL_MAX_WIDTH. */
-static uint8_t bytes_of(uint8_t width, uint8_t height) {
-  return (uint8_t)(FONTREL_GLYPH_STEPS(FONTREL_GLYPH_START(width)) * FONTREL_GLYPH_STEP(height));
+/* The bytes of a glyph `width` wide in the image's layout, for widths up to FONTREL_MAX_WIDTH:
+   the library's own, unless a tool opened an image of another. */
+static fontrel_glyph_size bytes_of(const fontrel_image *image, uint8_t width) {
+  const uint8_t height = image->height;
+  /* The rows layouts follow the pages ones; the header's layout is one of the four. */
+  if (image->layout >= FONTREL_ROWS)
+    return (fontrel_glyph_size)((fontrel_glyph_size)((uint8_t)(width + 7u) >> 3) * height);
+  return (fontrel_glyph_size)(width * (fontrel_glyph_size)((uint8_t)(height + 7u) >> 3));
 }
 
 uint8_t fontrel_image_find(const fontrel_image *image, uint16_t code, fontrel_glyph *glyph) {
@@ -108,13 +124,13 @@ uint8_t fontrel_image_find(const fontrel_image *image, uint16_t code, fontrel_gl
   uint8_t *const record = cache ? cache->record : own;
   const uint8_t within = (uint8_t)(code & (FONTREL_IMAGE_BLOCK_CODES - 1));
   const uint8_t byte = (uint8_t)(within >> 3);
-  const uint8_t room = FONTREL_SQUARE_BYTES(image->height);
+  const fontrel_glyph_size room = (fontrel_glyph_size)FONTREL_SQUARE_BYTES(image->height);
   const uint8_t *present;
   uint16_t entry;
   uint8_t below;
   uint8_t width;
   uint8_t slot;
-  uint8_t glyph_bytes;
+  fontrel_glyph_size glyph_bytes;
   uint32_t at;
 
   /* The block's record, unless the cache holds it; the cache is emptied first, so that a failed
@@ -127,8 +143,7 @@ uint8_t fontrel_image_find(const fontrel_image *image, uint16_t code, fontrel_gl
     entry = little16(record);
     /* Below FONTREL_IMAGE_TOP_ENTRIES records: the offset within the records fits 16 bits. */
     if (entry == 0 || entry > image->blocks ||
-        !read_image(image,
-                    image->records_at + (uint16_t)((entry - 1) * FONTREL_IMAGE_RECORD_BYTES),
+        !read_image(image, image->records_at + (uint16_t)((entry - 1) * FONTREL_IMAGE_RECORD_BYTES),
                     record, FONTREL_IMAGE_RECORD_BYTES))
       return 0;
     if (cache)
@@ -146,12 +161,15 @@ uint8_t fontrel_image_find(const fontrel_image *image, uint16_t code, fontrel_gl
   width = record[FONTREL_IMAGE_RECORD_WIDTH];
   slot = record[FONTREL_IMAGE_RECORD_SLOT];
   at = little32(record + FONTREL_IMAGE_RECORD_FIRST_AT) + (uint16_t)((uint16_t)below * slot);
+  /* A slot among the glyphs, not in the index before them. */
+  if (at < image->glyphs_at)
+    return 0;
   if (width) {
     if (width > FONTREL_MAX_WIDTH)
       return 0;
-    glyph_bytes = bytes_of(width, image->height);
+    glyph_bytes = bytes_of(image, width);
     if (glyph_bytes > slot || glyph_bytes > room ||
-        !read_image(image, at, glyph->buffer, glyph_bytes))
+        !read_image(image, at, glyph->buffer, (uint8_t)glyph_bytes))
       return 0;
   } else {
     /* A slot of mixed widths: its width byte, then the glyph, read in one. */
@@ -159,7 +177,7 @@ uint8_t fontrel_image_find(const fontrel_image *image, uint16_t code, fontrel_gl
         !read_image(image, at, (uint8_t *)glyph + offsetof(fontrel_glyph, in_program_memory), slot))
       return 0;
     width = glyph->in_program_memory;
-    if (width > FONTREL_MAX_WIDTH || bytes_of(width, image->height) > slot - 1u)
+    if (width > FONTREL_MAX_WIDTH || bytes_of(image, width) > slot - 1u)
       return 0;
   }
   glyph->bits = glyph->buffer;
@@ -175,7 +193,8 @@ uint8_t fontrel_image_find_sjis(const fontrel_image *image, uint16_t code, fontr
   uint8_t entry[FONTREL_IMAGE_SHIFT_JIS_ENTRY];
   uint8_t row;
   uint8_t cell;
-  uint8_t bytes;
+  uint32_t glyph_at;
+  fontrel_glyph_size bytes;
 
   if (lead == 0) {
     if (trail >= 0xA1 && trail <= 0xDF)
@@ -194,11 +213,14 @@ uint8_t fontrel_image_find_sjis(const fontrel_image *image, uint16_t code, fontr
                                             (uint32_t)FONTREL_IMAGE_SHIFT_JIS_ENTRY,
                   entry, FONTREL_IMAGE_SHIFT_JIS_ENTRY))
     return 0;
-  if (!(entry[0] | entry[1] | entry[2]) || entry[3] == 0 || entry[3] > FONTREL_MAX_WIDTH)
+  glyph_at = little32(entry) & 0xFFFFFFul;
+  /* No entry, or one that names no glyph's bytes: a glyph of no width or wider than the box,
+     bytes outside the glyphs. */
+  if (!glyph_at || glyph_at < image->glyphs_at || entry[3] == 0 || entry[3] > FONTREL_MAX_WIDTH)
     return 0;
-  bytes = bytes_of(entry[3], image->height);
+  bytes = bytes_of(image, entry[3]);
   if (bytes > FONTREL_SQUARE_BYTES(image->height) ||
-      !read_image(image, little32(entry) & 0xFFFFFFul, glyph->buffer, bytes))
+      !read_image(image, glyph_at, glyph->buffer, (uint8_t)bytes))
     return 0;
   glyph->bits = glyph->buffer;
   glyph->width = entry[3];

@@ -1,5 +1,6 @@
 /* Strings: decode, find, draw, advance; a newline goes back to the first x, one line lower. */
 #include "fontrel.h"
+#include "fontrel_glyph_room.h"
 
 #include <stddef.h>
 
@@ -20,15 +21,6 @@ typedef struct {
   put_fn put;
 } text_kind;
 
-/* The bytes a text's glyphs may need in RAM: the box of the font's height (a classic glyph is no
-   larger), or where subsets are read from far flash any glyph copied out of it. */
-static uint8_t buffer_bytes(uint8_t height) {
-  if (FONTREL_FAR_FLASH || height > FONTREL_MAX_HEIGHT)
-    return FONTREL_GLYPH_BUFFER_BYTES;
-  /* In bytes: on 8-bit chips the 16-bit sum's shift would be a loop. */
-  return (uint8_t)(height * (uint8_t)((uint8_t)(height + 7u) >> 3));
-}
-
 /* Its parameters come in the registers the text calls take theirs in, followed by the kind and
    the font's height: a call hands them on as it got them, with no frame of its own. */
 static int16_t draw_text(const fontrel_panel *target, const void *font, int16_t x, int16_t y,
@@ -36,11 +28,7 @@ static int16_t draw_text(const fontrel_panel *target, const void *font, int16_t 
                          uint8_t height) {
   const char *const end = text + length;
   int16_t pen = x;
-  /* A glyph with room for those bytes alone, not for the tallest glyph's: the stack a call takes
-     grows with the font. In units of its first field, which keep it aligned. */
-  const uint8_t
-      *room[(offsetof(fontrel_glyph, buffer) + buffer_bytes(height) + sizeof(const uint8_t *) - 1) /
-            sizeof(const uint8_t *)];
+  const uint8_t *room[FONTREL_GLYPH_ROOM(height)];
   fontrel_glyph *const glyph = (fontrel_glyph *)(void *)room;
 
   while (text != end) {

@@ -1,25 +1,17 @@
-#include "cli/Command.h"
+#include "cli/ClassicCommand.h"
 #include "cli/CommonArguments.h"
-#include "cli/FontConversion.h"
-#include "cli/FontWarnings.h"
-#include "font/MultiByteBinary.h"
 
 #include <memory>
 
 namespace {
 
 std::function<int()> DefineBinary(CLI::App &command) {
-  auto arguments = std::make_shared<ConversionArguments>();
+  auto arguments = std::make_shared<ClassicArguments>();
   AddFontOperand(command, arguments->font);
-  AddOutputOperand(command, arguments->output, "OUT.bin", "the binary");
-  AddStrictFlag(command, arguments->strict);
-  AddCodesOption(command, arguments->codes);
-  return [arguments] {
-    return RunFontConversion(*arguments, ClassicFormat::Binary, BinaryWarnings,
-                             [](const GlyphSet &glyphs, const FontReport &report, std::FILE *out) {
-                               WriteMultiByteBinary(glyphs, report.placement, out);
-                             });
-  };
+  AddOutputOperand(command, arguments->options.output, "OUT.bin", "the binary");
+  AddStrictFlag(command, arguments->options.strict);
+  AddFontReadingOptions(command, arguments->fontOptions);
+  return [arguments] { return RunClassic(*arguments, MakeClassicBinary); };
 }
 
 } // namespace

@@ -14,10 +14,31 @@ std::string CheckScale(const std::string &text) {
                : "'" + text + "' is not a whole number from 1 to " + std::to_string(kLargestScale);
 }
 
+std::string CheckSize(const std::string &text) {
+  const bool valid = !text.empty() && text.size() <= 2 &&
+                     text.find_first_not_of("0123456789") == std::string::npos &&
+                     std::stoi(text) >= kSmallestGlyphHeight &&
+                     std::stoi(text) <= kLargestGlyphHeight;
+  return valid
+             ? ""
+             : "'" + text + "' is not a whole number from " + std::to_string(kSmallestGlyphHeight) +
+                   " to " + std::to_string(kLargestGlyphHeight);
+}
+
+std::string CheckFace(const std::string &text) {
+  const bool valid = !text.empty() && text.size() <= 4 &&
+                     text.find_first_not_of("0123456789") == std::string::npos;
+  return valid ? "" : "'" + text + "' is not a face number (0, 1, 2, ...)";
+}
+
 } // namespace
 
 void AddFontOperand(CLI::App &command, std::string &font) {
-  command.add_option("FONT.bdf", font, "the BDF font to read; - reads standard input")->required();
+  command
+      .add_option("FONT.bdf", font,
+                  "the font to read: BDF, PCF, TrueType or OpenType, gzip-compressed BDF and PCF "
+                  "too; - reads standard input")
+      ->required();
 }
 
 void AddOutputOperand(CLI::App &command, std::string &output, const char *name, const char *what) {
@@ -30,12 +51,12 @@ void AddStrictFlag(CLI::App &command, bool &strict) {
                    "a warning is an error: exit 1 and leave the output as it was");
 }
 
-void AddCodesOption(CLI::App &command, CodeReading &codes) {
+void AddFontReadingOptions(CLI::App &command, FontOptions &options) {
   command
       .add_option_function<std::string>(
           "--codes",
-          [&codes](const std::string &value) {
-            codes = value == "name" ? CodeReading::Name : CodeReading::Encoding;
+          [&options](const std::string &value) {
+            options.codes = value == "name" ? CodeReading::Name : CodeReading::Encoding;
           },
           "name: codes from the glyph names, as the window reads them; encoding: from ENCODING, by "
           "the font's CHARSET_REGISTRY (by default the names when every one is a hexadecimal "
@@ -48,19 +69,32 @@ void AddCodesOption(CLI::App &command, CodeReading &codes) {
                        : "'" + value + "' is neither name nor encoding";
           },
           "", "code reading"));
+  command
+      .add_option("--size", options.size,
+                  "a TrueType or OpenType font's glyphs PIXELS high, " +
+                      std::to_string(kSmallestGlyphHeight) + " to " +
+                      std::to_string(kLargestGlyphHeight) +
+                      ": from its embedded bitmaps of that size where it has them, from its "
+                      "outlines otherwise (its own bitmaps' size, or " +
+                      std::to_string(kDefaultPixelSize) + ", if not given)")
+      ->type_name("PIXELS")
+      ->check(CLI::Validator(CheckSize, "", "size"));
+  command
+      .add_option("--face", options.face,
+                  "the face to read of a font collection (.ttc, .otc), from 0; `info` lists them")
+      ->type_name("N")
+      ->check(CLI::Validator(CheckFace, "", "face"));
 }
 
-CLI::Option *AddFontOptions(CLI::App &command, std::vector<std::string> &fonts,
-                            CodeReading &codes) {
+CLI::Option *AddFontOptions(CLI::App &command, FontFileArguments &fonts) {
   CLI::Option *const option =
       command
-          .add_option(
-              "--font", fonts,
-              "a BDF font of the glyphs, given once for each font; a character comes from the "
-              "first that has it; - reads standard input")
+          .add_option("--font", fonts.paths,
+                      "a font of the glyphs (BDF, PCF, TrueType, OpenType), given once for each "
+                      "font; a character comes from the first that has it; - reads standard input")
           ->type_name("FONT.bdf")
           ->required();
-  AddCodesOption(command, codes);
+  AddFontReadingOptions(command, fonts.options);
   return option;
 }
 

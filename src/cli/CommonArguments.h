@@ -1,6 +1,6 @@
 #pragma once
 
-#include "font/BdfGlyphReader.h"
+#include "convert/FontOpening.h"
 #include "subset/PanelLayout.h"
 
 #include <CLI/CLI.hpp>
@@ -12,16 +12,23 @@
 
 void AddFontOperand(CLI::App &command, std::string &font);
 
-// --font, given once or more, and --codes: the fonts of subset, render and image. Returns --font.
-CLI::Option *AddFontOptions(CLI::App &command, std::vector<std::string> &fonts, CodeReading &codes);
+// The fonts of subset, render and image, and how they are read.
+struct FontFileArguments {
+  std::vector<std::string> paths;
+  FontOptions options;
+};
+
+// --font, given once or more, and the options of AddFontReadingOptions. Returns --font.
+CLI::Option *AddFontOptions(CLI::App &command, FontFileArguments &fonts);
 
 // name: as the usage line shows it ("OUT.h"); what: the file it is ("the header").
 void AddOutputOperand(CLI::App &command, std::string &output, const char *name, const char *what);
 
 void AddStrictFlag(CLI::App &command, bool &strict);
 
-// --codes name|encoding: where the glyphs' codes come from (automatic when not given).
-void AddCodesOption(CLI::App &command, CodeReading &codes);
+// --codes name|encoding: where a BDF font's codes come from (automatic when not given); --size
+// PIXELS and --face N: a TrueType or OpenType font's pixel size and a collection's face.
+void AddFontReadingOptions(CLI::App &command, FontOptions &options);
 
 // --scale N, 1 to 16: scale keeps its default when not given. what: what N counts ("pixels of the
 // PNG per panel pixel").

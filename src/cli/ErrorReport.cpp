@@ -1,7 +1,7 @@
 #include "cli/ErrorReport.h"
 
 #include "cli/ExitCode.h"
-#include "cli/SafeText.h"
+#include "convert/SafeText.h"
 
 #include <cstdio>
 
@@ -21,4 +21,10 @@ int UsageError(const std::string &command, const std::string &problem) {
   std::fprintf(stderr, "%s: %s%s\ntry '%s %s--help'\n", kProgramName, prefix.c_str(),
                SafeText(problem).c_str(), kProgramName, helpFor.c_str());
   return kExitUsage;
+}
+
+void PrintMessages(const Messages &messages) {
+  for (const Message &message : messages) {
+    std::fprintf(stderr, "%s\n", MessageLine(message).c_str());
+  }
 }

@@ -1,40 +1,29 @@
-#include "cli/Command.h"
+#include "cli/ClassicCommand.h"
 #include "cli/CommonArguments.h"
-#include "cli/FontConversion.h"
-#include "cli/FontWarnings.h"
 #include "font/SingleByteHeader.h"
 
 #include <memory>
 
 namespace {
 
-struct HeaderArguments : ConversionArguments {
-  std::string arrayName = kClassicHeaderArrayName;
-};
-
 std::string CheckArrayName(const std::string &name) {
   return IsCIdentifier(name) ? LibraryNameClash(name) : "'" + name + "' is not a C identifier";
 }
 
 std::function<int()> DefineHeader(CLI::App &command) {
-  auto arguments = std::make_shared<HeaderArguments>();
+  auto arguments = std::make_shared<ClassicArguments>();
+  arguments->options.arrayName = kClassicHeaderArrayName;
   AddFontOperand(command, arguments->font);
-  AddOutputOperand(command, arguments->output, "OUT.h", "the header");
+  AddOutputOperand(command, arguments->options.output, "OUT.h", "the header");
   command
-      .add_option("--name", arguments->arrayName,
+      .add_option("--name", arguments->options.arrayName,
                   "the array's name, a C identifier (FONTS if not given); the include guard "
                   "follows it")
       ->type_name("NAME")
       ->check(CLI::Validator(CheckArrayName, "", "C identifier"));
-  AddStrictFlag(command, arguments->strict);
-  AddCodesOption(command, arguments->codes);
-  return [arguments] {
-    return RunFontConversion(
-        *arguments, ClassicFormat::Header, HeaderWarnings,
-        [arguments](const GlyphSet &glyphs, const FontReport &, std::FILE *out) {
-          WriteSingleByteHeader(glyphs, out, arguments->arrayName);
-        });
-  };
+  AddStrictFlag(command, arguments->options.strict);
+  AddFontReadingOptions(command, arguments->fontOptions);
+  return [arguments] { return RunClassic(*arguments, MakeClassicHeader); };
 }
 
 } // namespace

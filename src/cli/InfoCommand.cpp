@@ -1,60 +1,34 @@
 #include "cli/Command.h"
 #include "cli/CommonArguments.h"
 #include "cli/ExitCode.h"
-#include "cli/FontInput.h"
-#include "cli/ImageInfo.h"
-#include "cli/ImageInput.h"
-#include "cli/InfoText.h"
+#include "cli/Inputs.h"
+#include "cli/OutputWriting.h"
+#include "convert/InputInfo.h"
 
-#include <cstdio>
 #include <memory>
 
 namespace {
 
 struct InfoArguments {
   std::string font;
-  bool json = false;
-  CodeReading codes = CodeReading::Automatic;
+  InfoOptions options;
 };
-
-int RunImageInfo(const InfoArguments &arguments, const InputBytes &input) {
-  SubsetFont image;
-  ImageFacts facts;
-  if (!LoadImageFrom(arguments.font, input, image, facts)) {
-    return kExitFailure;
-  }
-  const std::string text = arguments.json ? FormatImageInfoJson(arguments.font, image, facts)
-                                          : FormatImageInfoText(arguments.font, image, facts);
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  return kExitSuccess;
-}
 
 // The input is read once, whatever it is: it may be a pipe.
 int RunInfo(const InfoArguments &arguments) {
-  InputBytes input;
-  if (!ReadInput(arguments.font, kFontInputLimit, input)) {
+  Inputs inputs;
+  if (!inputs.Read(arguments.font, kFontInputLimit)) {
     return kExitFailure;
   }
-  if (StartsAsImage(input.Bytes())) {
-    return RunImageInfo(arguments, input);
-  }
-  const auto font = std::make_unique<LoadedFont>();
-  if (!LoadFontFrom(arguments.font, input, arguments.codes, *font)) {
-    return kExitFailure;
-  }
-  const FontReport report = MakeFontReport(font->glyphs, font->longGlyphs);
-  const std::vector<FontMessage> &leftOut = font->reading.leftOut;
-  const std::string text = arguments.json ? FormatInfoJson(arguments.font, report, leftOut)
-                                          : FormatInfoText(arguments.font, report, leftOut);
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  return kExitSuccess;
+  return FinishProduct(DescribeInput(inputs.Last(), arguments.options));
 }
 
 std::function<int()> DefineInfo(CLI::App &command) {
   auto arguments = std::make_shared<InfoArguments>();
+  arguments->options.output = kStandardOutput;
   AddFontOperand(command, arguments->font);
-  command.add_flag("--json", arguments->json, "the same as one JSON object");
-  AddCodesOption(command, arguments->codes);
+  command.add_flag("--json", arguments->options.json, "the same as one JSON object");
+  AddFontReadingOptions(command, arguments->options.font);
   return [arguments] { return RunInfo(*arguments); };
 }
 

@@ -1,10 +1,12 @@
 #include "cli/OutputWriting.h"
 
 #include "cli/ErrorReport.h"
-#include "files/AtomicFile.h"
+#include "cli/ExitCode.h"
 #include "files/SameFile.h"
 
 #include <cerrno>
+#include <cstdio>
+#include <functional>
 
 bool IsStandardOutput(const std::string &output) {
   return output == kStandardOutput || output == "/dev/stdout" || output == "/dev/fd/1" ||
@@ -24,29 +26,65 @@ bool OutputIsNoInput(const std::string &output, const std::vector<std::string> &
   return true;
 }
 
-bool WriteOutputFile(const std::string &target, const std::function<bool(std::FILE *)> &write) {
-  if (IsStandardOutput(target)) {
-    errno = 0;
-    const bool written = write(stdout);
-    // A write the stream flushed on its own failed with errno set then: say why while it is known.
-    if (written && (std::fflush(stdout) != 0 || std::ferror(stdout))) {
-      ReportError("standard output", DescribeFailure("cannot write", errno));
-      std::clearerr(stdout); // said once; what follows is checked at the end
-      return false;
-    }
-    return written;
+OutputTarget::OutputTarget(const std::string &name, OutputKind kind) : name_(name), kind_(kind) {}
+
+bool OutputTarget::Open() {
+  if (IsStandardOutput(name_)) {
+    return true;
   }
-  AtomicFile output(target);
-  if (!output.Open()) {
-    ReportError(target, output.Error());
-    return false;
-  }
-  if (!write(output.Stream())) {
-    return false;
-  }
-  if (!output.Commit()) {
-    ReportError(target, output.Error());
+  file_ = std::make_unique<AtomicFile>(name_);
+  if (!file_->Open()) {
+    ReportError(name_, file_->Error());
     return false;
   }
   return true;
+}
+
+bool OutputTarget::Write(const std::vector<uint8_t> &bytes) {
+  if (!file_) {
+    errno = 0;
+    // A write the stream flushed on its own failed with errno set then: say why while it is known.
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
+        std::fflush(stdout) != 0 || std::ferror(stdout)) {
+      if (kind_ == OutputKind::Picture) {
+        ReportError(name_, DescribeFailure("cannot write the PNG", errno));
+      } else {
+        ReportError("standard output", DescribeFailure("cannot write", errno));
+      }
+      std::clearerr(stdout); // said once; what follows is checked at the end
+      return false;
+    }
+    return true;
+  }
+  std::fwrite(bytes.data(), 1, bytes.size(), file_->Stream());
+  if (!file_->Commit()) {
+    ReportError(name_, file_->Error());
+    return false;
+  }
+  return true;
+}
+
+namespace {
+
+int Finish(const Product &product, const std::function<bool(const OutputFile &)> &write) {
+  PrintMessages(product.messages);
+  bool written = true;
+  for (const OutputFile &file : product.files) {
+    written = write(file) && written;
+  }
+  PrintMessages(MissingMessages(product.missing));
+  return written && product.ok ? kExitSuccess : kExitFailure;
+}
+
+} // namespace
+
+int FinishProduct(const Product &product, OutputTarget &output) {
+  return Finish(product, [&output](const OutputFile &file) { return output.Write(file.bytes); });
+}
+
+int FinishProduct(const Product &product, OutputKind kind) {
+  return Finish(product, [kind](const OutputFile &file) {
+    OutputTarget output(file.name, kind);
+    return output.Open() && output.Write(file.bytes);
+  });
 }

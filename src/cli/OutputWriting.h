@@ -1,7 +1,9 @@
 #pragma once
 
-#include <cstdio>
-#include <functional>
+#include "convert/Product.h"
+#include "files/AtomicFile.h"
+
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,8 +18,30 @@ bool IsStandardOutput(const std::string &output);
 // writing it would destroy what is being read.
 bool OutputIsNoInput(const std::string &output, const std::vector<std::string> &inputs);
 
-// Writes one output: to standard output for IsStandardOutput names, otherwise through an
-// AtomicFile, so that the file at target appears complete or not at all. write fills the stream and
-// returns false when it has itself reported a failure. Reports every other failure. True when the
-// output is complete.
-bool WriteOutputFile(const std::string &target, const std::function<bool(std::FILE *)> &write);
+// How a failed write to standard output is said: by the output's name as given ("-: cannot write
+// the PNG: ...") for a picture, as "standard output: cannot write: ..." for anything else.
+enum class OutputKind { Any, Picture };
+
+// One output, opened before its product is made, so that a long making (a large picture) writes
+// into a file already open, which has no name until it is complete: standard output for
+// IsStandardOutput names, otherwise an AtomicFile.
+class OutputTarget {
+public:
+  explicit OutputTarget(const std::string &name, OutputKind kind = OutputKind::Any);
+
+  // Creates the file's temporary; reports a failure.
+  bool Open();
+  // Writes the bytes and puts the file in place, complete; reports a failure.
+  bool Write(const std::vector<uint8_t> &bytes);
+
+private:
+  std::string name_;
+  OutputKind kind_;
+  std::unique_ptr<AtomicFile> file_;
+};
+
+// What a command ends with: the product's messages, its files written, then the characters that
+// had no glyph. The exit code: success when the product is ok and every file written. With an
+// output given, it is where the product's file goes.
+int FinishProduct(const Product &product, OutputKind kind = OutputKind::Any);
+int FinishProduct(const Product &product, OutputTarget &output);

@@ -1,11 +1,11 @@
 #include "cli/Command.h"
 #include "cli/CommonArguments.h"
 #include "cli/ExitCode.h"
-#include "cli/FontInput.h"
-#include "cli/PreviewCode.h"
-#include "font/GlyphPreview.h"
+#include "cli/FontFiles.h"
+#include "cli/OutputWriting.h"
+#include "convert/PictureOutputs.h"
+#include "convert/PreviewCode.h"
 
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -13,27 +13,15 @@ namespace {
 struct PreviewArguments {
   std::string font;
   std::string code;
-  CodeReading codes = CodeReading::Automatic;
+  FontOptions options;
 };
 
-// The text line, then the cell rows when there is a glyph: '#' ink, '.' paper.
-void PrintPreview(const GlyphPreview &preview) {
-  std::printf("%s\n", preview.text.c_str());
-  for (const std::vector<bool> &row : preview.ink) {
-    for (const bool cell : row) {
-      std::putchar(cell ? '#' : '.');
-    }
-    std::putchar('\n');
-  }
-}
-
 int RunPreview(const PreviewArguments &arguments) {
-  const auto font = std::make_unique<LoadedFont>();
-  if (!LoadFont(arguments.font, arguments.codes, *font)) {
-    return kExitFailure;
-  }
-  PrintPreview(MakeGlyphPreview(font->glyphs, *ParsePreviewCode(arguments.code)));
-  return kExitSuccess;
+  Inputs inputs;
+  const auto font = OpenFontFile(arguments.font, arguments.options, inputs);
+  return font
+             ? FinishProduct(MakePreview(*font, *ParsePreviewCode(arguments.code), kStandardOutput))
+             : kExitFailure;
 }
 
 std::string CheckCode(const std::string &text) {
@@ -52,7 +40,7 @@ std::function<int()> DefinePreview(CLI::App &command) {
                   "(U+4E9C) or a character (亜)")
       ->required()
       ->check(CLI::Validator(CheckCode, "", "code"));
-  AddCodesOption(command, arguments->codes);
+  AddFontReadingOptions(command, arguments->options);
   return [arguments] { return RunPreview(*arguments); };
 }
 

@@ -2,19 +2,12 @@
 #include "cli/CommonArguments.h"
 #include "cli/ErrorReport.h"
 #include "cli/ExitCode.h"
-#include "cli/FontInput.h"
-#include "cli/GlyphFonts.h"
-#include "cli/ImageInput.h"
+#include "cli/FontFiles.h"
 #include "cli/OutputWriting.h"
-#include "codes/JisX0208Mapping.h"
 #include "codes/UnicodeTable.h"
+#include "convert/TextOutputs.h"
 #include "files/FileName.h"
-#include "image/ImageGlyphs.h"
-#include "sheet/PanelPng.h"
-#include "subset/TextRender.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <regex>
@@ -24,8 +17,7 @@ namespace {
 constexpr int kDefaultScale = 4;
 
 struct RenderArguments {
-  std::vector<std::string> fonts;
-  CodeReading codes = CodeReading::Automatic;
+  FontFileArguments fonts;
   std::string image;
   std::string table;
   std::string display = "128x64";
@@ -38,10 +30,6 @@ struct RenderArguments {
   std::string text;
   std::string output;
 };
-
-// The largest box each way and the most rows between its lines, as the library takes them.
-constexpr int kLargestBoxSide = 32767;
-constexpr int kMostLeading = 255;
 
 // Two whole numbers with a separator between them, each within [low, high].
 std::optional<std::pair<int, int>> ParsePair(const std::string &text, const char *separator,
@@ -60,170 +48,133 @@ std::optional<std::pair<int, int>> ParsePair(const std::string &text, const char
 }
 
 // The Unicode table of --table: a written table (131072 bytes) or the mapping text.
-bool LoadTable(const std::string &path, UnicodeTable &table) {
-  InputBytes input;
-  if (!ReadInput(path, kTextInputLimit, input)) {
-    return false;
-  }
-  if (input.size == kUnicodeTableFileSize) {
-    UnicodeTableFromFile(reinterpret_cast<const uint8_t *>(input.data.get()), table);
-    return true;
-  }
-  ReadUnicodeTable(input.Bytes(), table);
-  return true;
-}
-
-bool WritePicture(const RenderedPanel &panel, int scale, const std::string &path) {
-  return WriteOutputFile(path, [&](std::FILE *out) {
-    std::string error;
-    const bool written = WritePanelPng(panel, scale, out, error);
-    if (!written) {
-      ReportError(path, error);
-    }
-    return written;
-  });
-}
-
-void PrintPanel(const RenderedPanel &panel) {
-  for (int y = 0; y < panel.height; ++y) {
-    for (int x = 0; x < panel.width; ++x) {
-      std::putchar(panel.Lit(x, y) ? '#' : '.');
-    }
-    std::putchar('\n');
+void LoadTable(const NamedInput &input, UnicodeTable &table) {
+  if (input.bytes.size() == kUnicodeTableFileSize) {
+    UnicodeTableFromFile(reinterpret_cast<const uint8_t *>(input.bytes.data()), table);
+  } else {
+    ReadUnicodeTable(input.bytes, table);
   }
 }
 
 std::optional<std::pair<int, int>> ParseDisplay(const std::string &text) {
-  const auto size = ParsePair(text, "x", 1, kLargestPanelSide);
-  return size && size->second % 8 == 0 ? size : std::nullopt;
+  return ParsePair(text, "x", 1, kLargestPanelSide);
+}
+
+// A panel in pages holds whole pages of 8 rows; one in rows may be any height (e-paper).
+std::string CheckHeightInLayout(const RenderArguments &arguments) {
+  const int height = ParseDisplay(arguments.display)->second;
+  if (InRows(arguments.layout) || height % 8 == 0) {
+    return "";
+  }
+  return std::string("--display ") + arguments.display + ": a panel in --layout " +
+         PanelLayoutName(arguments.layout) +
+         " is a multiple of 8 rows high; in rows or rows-lsb it may be any height";
 }
 
 std::optional<std::pair<int, int>> ParsePosition(const std::string &text) {
   return ParsePair(text, ",", -32768, 32767);
 }
 
-std::optional<int> ParseNumber(const std::string &text) {
-  if (!std::regex_match(text, std::regex("[0-9]{1,6}"))) {
-    return std::nullopt;
-  }
-  return std::stoi(text);
-}
+// The largest box each way and the most rows between its lines, as the library takes them.
+constexpr int kLargestBoxSide = 32767;
+constexpr int kMostLeading = 255;
 
 std::optional<std::pair<int, int>> ParseBox(const std::string &text) {
   return ParsePair(text, "x", 1, kLargestBoxSide);
 }
 
-// The start of the text the box had no room for, for the message: its first few characters.
-std::string TextFrom(const std::string &text, std::size_t at) {
-  constexpr int kShown = 10;
-  std::size_t end = at;
-  for (int shown = 0; end < text.size() && shown < kShown; ++shown) {
-    do {
-      ++end;
-    } while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80);
-  }
-  return text.substr(at, end - at) + (end < text.size() ? "..." : "");
-}
-
-// Draws the text at --at, or broken into lines in its --box there; says what did not fit.
-bool DrawText(const RenderArguments &arguments, const GlyphSource &source, RenderedPanel &panel,
-              std::vector<uint32_t> &missing, bool &fitted) {
-  const std::pair<int, int> at = *ParsePosition(arguments.at);
-  const std::string &text = arguments.text;
-  std::string problem;
-  fitted = true;
+// --box, --hang and --leading as the front door takes them.
+std::optional<TextBox> BoxOf(const RenderArguments &arguments) {
   if (arguments.box.empty()) {
-    if (!RenderText(source, text, at.first, at.second, panel, missing, problem)) {
-      ReportError("text", problem);
-      return false;
-    }
-    return true;
+    return std::nullopt;
   }
   TextBox box;
   std::tie(box.width, box.height) = *ParseBox(arguments.box);
   box.leading = arguments.leading;
   box.hang = arguments.hang;
-  TextBoxEnd end;
-  if (!RenderTextInBox(source, text, at.first, at.second, box, panel, missing, problem, end)) {
-    ReportError("text", problem);
-    return false;
-  }
-  if (end.next < text.size()) {
-    fitted = false;
-    ReportError("text", "the box " + arguments.box + " holds " + std::to_string(end.lines) +
-                            (end.lines == 1 ? " line" : " lines") + " of it: from byte " +
-                            std::to_string(end.next) + " ('" + TextFrom(text, end.next) +
-                            "') on, it is not drawn");
-  }
-  return true;
+  return box;
 }
 
 // The fonts of --font, or the glyphs of --image as one font.
-bool LoadRenderFonts(const RenderArguments &arguments, std::vector<GlyphSet> &fonts) {
+bool OpenRenderFonts(const RenderArguments &arguments, Inputs &inputs,
+                     std::vector<OpenedFont> &fonts) {
   if (arguments.image.empty()) {
-    return LoadGlyphFonts(arguments.fonts, arguments.codes, fonts);
+    return OpenFontFiles(arguments.fonts.paths, arguments.fonts.options, inputs, fonts);
   }
-  SubsetFont image;
-  ImageFacts facts;
-  if (!LoadImage(arguments.image, image, facts)) {
+  if (!inputs.Read(arguments.image, kFontInputLimit)) {
     return false;
   }
-  fonts.push_back(GlyphSetOfImage(image));
-  return true;
+  fonts.resize(1);
+  fonts[0].name = arguments.image;
+  Messages messages;
+  const bool opened = OpenImageGlyphs(inputs.Last(), fonts[0].font.glyphs, messages);
+  PrintMessages(messages);
+  return opened;
+}
+
+// The panel as its output's name asks: a picture, the display memory, or text.
+int FinishPanel(const RenderArguments &arguments, const RenderedPanel &panel, Product product,
+                OutputTarget &output) {
+  const std::string &out = arguments.output;
+  if (IsStandardOutput(out)) {
+    std::string text;
+    for (int y = 0; y < panel.height; ++y) {
+      for (int x = 0; x < panel.width; ++x) {
+        text += panel.Lit(x, y) ? '#' : '.';
+      }
+      text += '\n';
+    }
+    product.files.push_back({out, std::vector<uint8_t>(text.begin(), text.end())});
+  } else if (NameEndsWith(out, ".png")) {
+    PanelPicture(panel, arguments.scale, out, product);
+  } else {
+    product.files.push_back(PanelMemory(panel, arguments.layout, out));
+  }
+  return FinishProduct(product, output);
 }
 
 int RunRender(const RenderArguments &arguments) {
-  RenderedPanel panel;
-  std::tie(panel.width, panel.height) = *ParseDisplay(arguments.display);
-  const std::string &out = arguments.output;
-  std::vector<std::string> inputs = arguments.fonts;
+  const auto [width, height] = *ParseDisplay(arguments.display);
+  const auto [x, y] = *ParsePosition(arguments.at);
+  std::vector<std::string> inputs = arguments.fonts.paths;
   for (const std::string *input : {&arguments.table, &arguments.image}) {
     if (!input->empty()) {
       inputs.push_back(*input);
     }
   }
-  if (!OutputIsNoInput(out, inputs)) {
+  if (!OutputIsNoInput(arguments.output, inputs)) {
     return kExitFailure;
   }
-  std::vector<GlyphSet> fonts;
-  if (!LoadRenderFonts(arguments, fonts)) {
+  Inputs read;
+  std::vector<OpenedFont> fonts;
+  if (!OpenRenderFonts(arguments, read, fonts)) {
     return kExitFailure;
   }
-  UnicodeTable table;
+  std::unique_ptr<UnicodeTable> table;
   if (!arguments.table.empty()) {
-    if (!LoadTable(arguments.table, table)) {
+    if (!read.Read(arguments.table, kTextInputLimit)) {
       return kExitFailure;
     }
-  } else {
-    FillBuiltinUnicodeTable(table);
+    table = std::make_unique<UnicodeTable>();
+    LoadTable(read.Last(), *table);
   }
-  std::vector<uint32_t> missing;
-  bool fitted = true;
-  if (!DrawText(arguments, GlyphSource(fonts, table), panel, missing, fitted)) {
+  // A large picture takes long to make: it is made into the output's temporary, opened first.
+  OutputTarget output(arguments.output);
+  if (!output.Open()) {
     return kExitFailure;
   }
-
-  bool written = true;
-  if (IsStandardOutput(out)) {
-    PrintPanel(panel);
-  } else if (NameEndsWith(out, ".png")) {
-    written = WritePicture(panel, arguments.scale, out);
-  } else {
-    const std::vector<uint8_t> bytes =
-        PagesInLayout(panel.bytes, panel.width, panel.height, arguments.layout);
-    written = WriteOutputFile(out, [&](std::FILE *stream) {
-      std::fwrite(bytes.data(), 1, bytes.size(), stream);
-      return true;
-    });
+  RenderedPanel panel;
+  Product drawn = DrawText(GlyphsOf(fonts), table.get(), arguments.text,
+                           {width, height, x, y, BoxOf(arguments)}, panel);
+  if (panel.bytes.empty()) {
+    PrintMessages(drawn.messages);
+    return kExitFailure;
   }
-  ReportMissingCharacters(missing, {});
-  return written && missing.empty() && fitted ? kExitSuccess : kExitFailure;
+  return FinishPanel(arguments, panel, std::move(drawn), output);
 }
 
 std::string CheckDisplay(const std::string &text) {
-  return ParseDisplay(text) ? ""
-                            : "'" + text + "' is not WIDTHxHEIGHT, each 1 to 4096, the height a " +
-                                  "multiple of 8";
+  return ParseDisplay(text) ? "" : "'" + text + "' is not WIDTHxHEIGHT, each 1 to 4096";
 }
 
 std::string CheckPosition(const std::string &text) {
@@ -237,10 +188,11 @@ std::string CheckBox(const std::string &text) {
 }
 
 std::string CheckLeading(const std::string &text) {
-  const auto rows = ParseNumber(text);
-  return rows && *rows >= 0 && *rows <= kMostLeading
-             ? ""
-             : "'" + text + "' is not a number of rows, 0 to " + std::to_string(kMostLeading);
+  const bool valid = !text.empty() && text.size() <= 3 &&
+                     text.find_first_not_of("0123456789") == std::string::npos &&
+                     std::stoi(text) <= kMostLeading;
+  return valid ? ""
+               : "'" + text + "' is not a number of rows, 0 to " + std::to_string(kMostLeading);
 }
 
 std::string CheckOutput(const std::string &text) {
@@ -255,7 +207,7 @@ std::string CheckText(const std::string &text) {
 
 std::function<int()> DefineRender(CLI::App &command) {
   auto arguments = std::make_shared<RenderArguments>();
-  CLI::Option *const fonts = AddFontOptions(command, arguments->fonts, arguments->codes);
+  CLI::Option *const fonts = AddFontOptions(command, arguments->fonts);
   fonts->required(false);
   command
       .add_option("--image", arguments->image,
@@ -305,8 +257,12 @@ std::function<int()> DefineRender(CLI::App &command) {
       ->required()
       ->check(CLI::Validator(CheckOutput, "", "output"));
   return [arguments] {
-    if (arguments->fonts.empty() && arguments->image.empty()) {
+    if (arguments->fonts.paths.empty() && arguments->image.empty()) {
       return UsageError("render", "give the glyphs: --font FONT.bdf or --image IMAGE.img");
+    }
+    const std::string heightProblem = CheckHeightInLayout(*arguments);
+    if (!heightProblem.empty()) {
+      return UsageError("render", heightProblem);
     }
     return RunRender(*arguments);
   };

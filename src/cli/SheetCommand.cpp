@@ -1,11 +1,10 @@
 #include "cli/Command.h"
 #include "cli/CommonArguments.h"
-#include "cli/ErrorReport.h"
 #include "cli/ExitCode.h"
-#include "cli/FontInput.h"
+#include "cli/FontFiles.h"
 #include "cli/OutputWriting.h"
 #include "codes/CodeText.h"
-#include "sheet/Sheet.h"
+#include "convert/PictureOutputs.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,14 +12,11 @@
 
 namespace {
 
-constexpr int kDefaultScale = 2;
-
 struct SheetArguments {
   std::string font;
-  std::string output;
-  int scale = kDefaultScale;
+  FontOptions fontOptions;
+  SheetOptions options;
   std::string range;
-  CodeReading codes = CodeReading::Automatic;
 };
 
 struct CodeRange {
@@ -40,42 +36,21 @@ std::optional<CodeRange> ParseRange(const std::string &text) {
   return CodeRange{*first, *last};
 }
 
-bool WriteSheet(const std::string &path, const SheetCells &cells, int scale) {
-  std::string problem;
-  const std::optional<Sheet> sheet = Sheet::Arrange(cells, scale, problem);
-  if (!sheet) {
-    ReportError(path, problem);
-    return false;
-  }
-  return WriteOutputFile(path, [&](std::FILE *out) {
-    std::string error;
-    const bool written = sheet->WritePng(out, error);
-    if (!written) {
-      ReportError(path, error);
-    }
-    return written;
-  });
-}
-
 int RunSheet(const SheetArguments &arguments) {
-  if (!OutputIsNoInput(arguments.output, {arguments.font})) {
+  if (!OutputIsNoInput(arguments.options.output, {arguments.font})) {
     return kExitFailure;
   }
-  const auto font = std::make_unique<LoadedFont>();
-  if (!LoadFont(arguments.font, arguments.codes, *font)) {
+  Inputs inputs;
+  const auto font = OpenFontFile(arguments.font, arguments.fontOptions, inputs);
+  if (!font) {
     return kExitFailure;
   }
-  SheetCells cells(font->glyphs, MakeFontReport(font->glyphs, font->longGlyphs));
+  SheetOptions options = arguments.options;
   if (!arguments.range.empty()) {
     const CodeRange range = *ParseRange(arguments.range);
-    cells.KeepRange(range.first, range.last);
-    if (cells.Cells().empty()) {
-      ReportError(arguments.font,
-                  "no glyph with a code in " + HexCode(range.first) + "-" + HexCode(range.last));
-      return kExitFailure;
-    }
+    options.range = std::make_pair(range.first, range.last);
   }
-  return WriteSheet(arguments.output, cells, arguments.scale) ? kExitSuccess : kExitFailure;
+  return FinishProduct(MakeSheet(*font, options), OutputKind::Picture);
 }
 
 std::string CheckRange(const std::string &text) {
@@ -85,14 +60,14 @@ std::string CheckRange(const std::string &text) {
 std::function<int()> DefineSheet(CLI::App &command) {
   auto arguments = std::make_shared<SheetArguments>();
   AddFontOperand(command, arguments->font);
-  AddOutputOperand(command, arguments->output, "OUT.png", "the picture");
-  AddScaleOption(command, arguments->scale, "pixels per glyph pixel");
+  AddOutputOperand(command, arguments->options.output, "OUT.png", "the picture");
+  AddScaleOption(command, arguments->options.scale, "pixels per glyph pixel");
   command
       .add_option("--range", arguments->range,
                   "only the glyphs with codes FIRST to LAST (or one CODE), in hexadecimal")
       ->type_name("FIRST-LAST")
       ->check(CLI::Validator(CheckRange, "", "range"));
-  AddCodesOption(command, arguments->codes);
+  AddFontReadingOptions(command, arguments->fontOptions);
   return [arguments] { return RunSheet(*arguments); };
 }
 

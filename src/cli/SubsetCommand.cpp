@@ -1,21 +1,15 @@
 #include "cli/Command.h"
 #include "cli/CommonArguments.h"
 #include "cli/ErrorReport.h"
-#include "cli/ExitCode.h"
-#include "cli/FontInput.h"
-#include "cli/GlyphFonts.h"
-#include "cli/OutputWriting.h"
-#include "codes/JisX0208Mapping.h"
+#include "cli/TextProduct.h"
 #include "subset/SubsetHeader.h"
-#include "subset/TextCharacters.h"
 
 #include <memory>
 
 namespace {
 
 struct SubsetArguments {
-  std::vector<std::string> fonts;
-  CodeReading codes = CodeReading::Automatic;
+  FontFileArguments fonts;
   std::string name;
   PanelLayout layout = PanelLayout::Pages;
   bool msbTop = false;
@@ -33,33 +27,23 @@ std::string Stem(const std::string &path) {
 int RunSubset(const SubsetArguments &arguments) {
   const std::string &out = arguments.files.back();
   const std::vector<std::string> texts(arguments.files.begin(), arguments.files.end() - 1);
-  const std::string name = arguments.name.empty() ? Stem(out) : arguments.name;
+  SubsetOptions options{out, arguments.name.empty() ? Stem(out) : arguments.name, arguments.layout};
   if (arguments.msbTop && arguments.layout != PanelLayout::PagesMsb) {
     return UsageError("subset", "--msb-top is --layout pages-msb; it goes with no other layout");
   }
-  if (!IsSubsetName(name) || !LibraryNameClash(name).empty()) {
-    return UsageError("subset", "'" + name + "' cannot begin C names; give one with --name NAME");
+  // The name the output gives; one given with --name is checked as it is parsed.
+  if (!IsSubsetName(options.name)) {
+    return UsageError("subset",
+                      "'" + options.name + "' cannot begin C names; give one with --name NAME");
   }
-  std::vector<GlyphSet> fonts;
-  CharacterPlaces places;
-  if (!ReadFontsAndTexts(out, arguments.fonts, arguments.codes, texts, fonts, places)) {
-    return kExitFailure;
+  if (!LibraryNameClash(options.name).empty()) {
+    return UsageError("subset", "'" + options.name +
+                                    "' is the Fontrel library's own (FONTREL_..., fontrel_...); "
+                                    "give another with --name NAME");
   }
-  std::vector<uint32_t> missing;
-  const SubsetFont font =
-      GlyphsOfCharacters(fonts, CharactersOf(places), arguments.layout, missing);
-  if (font.glyphs.size() > kSubsetMostGlyphs) {
-    ReportError(out, "the text has " + std::to_string(font.glyphs.size()) +
-                         " characters with glyphs; a subset holds " +
-                         std::to_string(kSubsetMostGlyphs) + " at most");
-    return kExitFailure;
-  }
-  const bool written = WriteOutputFile(out, [&](std::FILE *stream) {
-    WriteSubsetHeader(font, name, stream);
-    return true;
+  return RunTextProduct(out, arguments.fonts, texts, [&](const auto &fonts, const auto &named) {
+    return MakeSubset(fonts, named, options);
   });
-  ReportMissingCharacters(missing, places);
-  return written && missing.empty() ? kExitSuccess : kExitFailure;
 }
 
 std::string CheckName(const std::string &name) {
@@ -69,7 +53,7 @@ std::string CheckName(const std::string &name) {
 
 std::function<int()> DefineSubset(CLI::App &command) {
   auto arguments = std::make_shared<SubsetArguments>();
-  AddFontOptions(command, arguments->fonts, arguments->codes);
+  AddFontOptions(command, arguments->fonts);
   command
       .add_option("--name", arguments->name,
                   "the beginning of the header's C names (OUT's name without its extension if not "

@@ -1,11 +1,8 @@
 #include "cli/Command.h"
-#include "cli/ErrorReport.h"
 #include "cli/ExitCode.h"
-#include "cli/FontInput.h"
+#include "cli/Inputs.h"
 #include "cli/OutputWriting.h"
-#include "codes/JisX0208Mapping.h"
-#include "codes/UnicodeTable.h"
-#include "files/FileKind.h"
+#include "convert/UnicodeTableOutput.h"
 
 #include <memory>
 
@@ -20,47 +17,18 @@ struct TableArguments {
   bool builtin = false;
 };
 
-// Reads the mapping text; a file without any mapping line is no mapping text, whatever it is.
-bool ReadMappingText(const std::string &path, UnicodeTable &table) {
-  InputBytes input;
-  if (!ReadInput(path, kTextInputLimit, input)) {
-    return false;
-  }
-  std::size_t mappingLines = 0;
-  ReadUnicodeTable(input.Bytes(), table, &mappingLines);
-  if (mappingLines == 0) {
-    ReportError(path, DescribeUnusableInput(
-                          FileKindOfHead(input.Bytes()), "a mapping text",
-                          "is a BDF font, not a mapping text",
-                          "has no mapping line (Shift_JIS, JIS and Unicode in hexadecimal, "
-                          "such as 0x8140<TAB>0x2121<TAB>0x3000)"));
-    return false;
-  }
-  return true;
-}
-
-int WriteTable(const UnicodeTable &table, const std::string &output) {
-  const bool written = WriteOutputFile(output, [&table](std::FILE *out) {
-    WriteUnicodeTable(table, out);
-    return true;
-  });
-  return written ? kExitSuccess : kExitFailure;
-}
-
 int RunTable(const TableArguments &arguments) {
-  auto table = std::make_unique<UnicodeTable>();
   if (arguments.builtin) {
-    FillBuiltinUnicodeTable(*table);
-    return WriteTable(*table, arguments.table.empty() ? kBuiltinDefaultOutput : arguments.table);
+    return FinishProduct(MakeUnicodeTable(nullptr, arguments.table.empty() ? kBuiltinDefaultOutput
+                                                                           : arguments.table));
   }
   const std::string output = arguments.output.empty() ? arguments.table + ".bin" : arguments.output;
-  if (!OutputIsNoInput(output, {arguments.table})) {
+  Inputs inputs;
+  if (!OutputIsNoInput(output, {arguments.table}) ||
+      !inputs.Read(arguments.table, kTextInputLimit)) {
     return kExitFailure;
   }
-  if (!ReadMappingText(arguments.table, *table)) {
-    return kExitFailure;
-  }
-  return WriteTable(*table, output);
+  return FinishProduct(MakeUnicodeTable(&inputs.Last(), output));
 }
 
 std::function<int()> DefineTable(CLI::App &command) {

@@ -1,7 +1,7 @@
 #include "codes/UnicodeTable.h"
 
-#include "font/text/NumberText.h"
-#include "font/text/TextLineReader.h"
+#include "text/NumberText.h"
+#include "text/TextLineReader.h"
 
 #include <memory>
 #include <string_view>

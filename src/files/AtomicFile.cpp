@@ -102,6 +102,13 @@ mode_t KeptMode(const struct stat &old, const struct stat &now) {
   return mode;
 }
 
+// Whether a failed fchmod or fchown on our own temporary says the file system keeps no owners or
+// permissions (FAT and exFAT on SD cards and USB sticks, many FUSE and network file systems):
+// there is nothing to keep, and the file is written as the file system makes it.
+bool HasNoPermissions(int error) {
+  return error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP || error == EPERM;
+}
+
 } // namespace
 
 AtomicFile::AtomicFile(std::string path) : path_(std::move(path)) {}
@@ -166,7 +173,7 @@ int AtomicFile::CreateTemporary() {
 
 bool AtomicFile::TakeOver(int descriptor, const struct stat *existing) {
   if (existing == nullptr) {
-    return fchmod(descriptor, NewFilePermissions()) == 0;
+    return SetMode(descriptor, NewFilePermissions());
   }
   struct stat now {};
   if (fstat(descriptor, &now) != 0) {
@@ -179,7 +186,11 @@ bool AtomicFile::TakeOver(int descriptor, const struct stat *existing) {
       fstat(descriptor, &now) != 0) {
     return false;
   }
-  return fchmod(descriptor, KeptMode(*existing, now)) == 0;
+  return SetMode(descriptor, KeptMode(*existing, now));
+}
+
+bool AtomicFile::SetMode(int descriptor, mode_t mode) {
+  return fchmod(descriptor, mode) == 0 || HasNoPermissions(errno);
 }
 
 bool AtomicFile::Commit() {

@@ -9,17 +9,21 @@
 
 // A file that appears at its path complete or not at all. The bytes go to a new file in the
 // folder of the file the path reaches, unnamed while they are written where the file system has
-// unnamed files (O_TMPFILE), otherwise named .fontrel-XXXXXX and removed on SIGINT, SIGTERM and
-// SIGHUP. Commit() flushes them to the disk, names the file .fontrel-XXXXXX if it has no name and
-// renames it over the target. Until then an existing file stays untouched, and a temporary that
-// is not committed is removed. The target is replaced, not rewritten: hard links to the old file
-// keep the old content, and the folder must be writable.
+// unnamed files (O_TMPFILE), otherwise named .fontrel-XXXXXX and removed on SIGINT, SIGTERM,
+// SIGHUP and SIGQUIT. Commit() flushes them to the disk, names the file .fontrel-XXXXXX if it has
+// no name and renames it over the target. Until then an existing file stays untouched, and a
+// temporary that is not committed is removed. The target is replaced, not rewritten: hard links to
+// the old file keep the old content, and the folder must be writable.
 //
 // A path that is a symbolic link (or a chain of them) is written through: the file it points to
 // gets the bytes and the link stays a link. An existing file keeps its permissions, and its owner
 // and group where the system allows (root replacing a user's file); set-user-ID and set-group-ID
 // are dropped when the owner or group cannot be kept. A new file gets the permissions fopen would
-// give (0666 less the umask). A folder, a device, a FIFO or a read-only file is refused before
+// give (0666 less the umask). On a file system without owners and permissions (FAT and exFAT,
+// as on SD cards and USB sticks, and many FUSE and network file systems) there is nothing to
+// keep: the file gets what the file system gives every file, and the write is still a rename
+// over the target. Where the file system cannot rename over a file, the write fails and the old
+// file stays as it was. A folder, a device, a FIFO or a read-only file is refused before
 // anything is created: renaming over them would replace what is not ours to replace.
 class AtomicFile {
 public:
@@ -42,6 +46,8 @@ private:
   int CreateTemporary();
   // Gives the file the existing file's owner, group and mode (or a new file's mode).
   static bool TakeOver(int descriptor, const struct stat *existing);
+  // fchmod, where the file system has permissions.
+  static bool SetMode(int descriptor, mode_t mode);
   bool NameTemporary(int descriptor);
   bool Fail(const char *what, int error);
   void RemoveTemporary();

@@ -1,14 +1,24 @@
 #pragma once
 
+#include "messages/Wording.h"
+
 #include <string>
 #include <string_view>
 
-// What a file looks like from its first bytes, to tell a user who gave the wrong file what it is.
+// What a file is from its first bytes: which reader takes it, or what to tell a user who gave the
+// wrong file.
 enum class FileKind {
   Empty,
-  Gzip, // as Debian ships its fonts: /usr/share/fonts/X11/misc/*.pcf.gz
-  Pcf,  // the X server's binary font format, which pcf2bdf turns into BDF
-  Bdf,  // starts with STARTFONT
+  Gzip,       // as Debian ships its fonts: /usr/share/fonts/X11/misc/*.pcf.gz
+  Pcf,        // the X server's binary font format
+  OpenType,   // TrueType or OpenType: .ttf, .otf
+  Collection, // several TrueType or OpenType fonts in one file: .ttc, .otc
+  Woff,       // the web's compressed OpenType
+  Woff2,
+  Zip,
+  Png,
+  Pdf,
+  Bdf, // starts with STARTFONT
   Other,
 };
 
@@ -17,5 +27,4 @@ FileKind FileKindOfHead(std::string_view head);
 
 // What an input that gave nothing usable is, from what it looks like: wanted is what it should
 // have been ("a BDF font"); whenBdf and whenOther say it for a BDF font and for anything else.
-std::string DescribeUnusableInput(FileKind kind, const std::string &wanted,
-                                  const std::string &whenBdf, const std::string &whenOther);
+Wording DescribeUnusableInput(FileKind kind, const std::string &wanted, Say whenBdf, Say whenOther);

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kUserSignals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int kUserSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 // What the handler may touch: a fixed buffer and a flag, no allocation, no locks.
 char gPath[PATH_MAX];

@@ -3,9 +3,9 @@
 #include "codes/FontCodes.h"
 #include "files/FileKind.h"
 #include "font/BdfReader.h"
-#include "font/text/ComparePrefix.h"
-#include "font/text/NumberText.h"
-#include "font/text/TextLineReader.h"
+#include "text/ComparePrefix.h"
+#include "text/NumberText.h"
+#include "text/TextLineReader.h"
 
 #include <algorithm>
 #include <array>
@@ -123,7 +123,7 @@ public:
   // is no text at all.
   std::optional<Refusal> TakeHead(std::string_view head) {
     kind_ = FileKindOfHead(head);
-    if (kind_ == FileKind::Gzip || kind_ == FileKind::Pcf) {
+    if (kind_ != FileKind::Bdf && kind_ != FileKind::Other && kind_ != FileKind::Empty) {
       return NotAFont();
     }
     return std::nullopt;
@@ -139,7 +139,7 @@ public:
     }
     if (BeginsWithKeyword(line, "STARTCHAR")) {
       if (inGlyph_) {
-        return Refused(number, "glyph " + glyph_.name + " has no ENDCHAR before this STARTCHAR");
+        return Refused(number, Word(Say::NoEndcharBeforeStartchar, {glyph_.name}));
       }
       inGlyph_ = true;
       glyph_ = TextGlyph();
@@ -155,7 +155,7 @@ public:
     const std::string_view word = TrimmedEnd(line);
     if (!inGlyph_) {
       if (word == "ENDCHAR" || word == "BITMAP") {
-        return Refused(number, std::string(word) + " outside a glyph (no STARTCHAR before it)");
+        return Refused(number, Word(Say::OutsideGlyph, {std::string(word)}));
       }
       return std::nullopt;
     }
@@ -163,7 +163,7 @@ public:
       std::string_view numbers = line.substr(8);
       const WholeNumber value = ReadWholeNumber(numbers);
       if (value.kind == WholeNumber::OutOfRange) {
-        return Refused(number, "glyph " + glyph_.name + " has an ENCODING out of range");
+        return Refused(number, Word(Say::EncodingOutOfRange, {glyph_.name}));
       }
       if (value.kind == WholeNumber::Value) {
         glyph_.encoding = value.value;
@@ -175,14 +175,14 @@ public:
     }
     if (word == "BITMAP") {
       if (glyph_.width == 0) {
-        return Refused(number, "glyph " + glyph_.name + " has no BBX line before its BITMAP");
+        return Refused(number, Word(Say::NoBbxBeforeBitmap, {glyph_.name}));
       }
       rows_ = 0;
       bitmap_.fill(0);
       return std::nullopt;
     }
     if (word == "ENDCHAR") {
-      return Refused(number, "glyph " + glyph_.name + " has no BITMAP");
+      return Refused(number, Word(Say::NoBitmap, {glyph_.name}));
     }
     return std::nullopt;
   }
@@ -190,7 +190,7 @@ public:
   // After the last line: the codes, and the glyphs into the set.
   std::optional<Refusal> Finish(BdfGlyphReading &reading, GlyphSet &glyphs) {
     if (inGlyph_) {
-      return Refused(glyph_.line, "glyph " + glyph_.name + " has no ENDCHAR");
+      return Refused(glyph_.line, Word(Say::NoEndchar, {glyph_.name}));
     }
     if (text_.empty()) {
       return NotAFont();
@@ -202,12 +202,11 @@ public:
           continue;
         }
         if (used == CodeReading::Name) {
-          return Refusal{{glyph.line, "glyph name " + glyph.name + " is not a hexadecimal code"},
+          return Refusal{{glyph.line, Word(Say::NameNotHexCode, {glyph.name})},
                          kBdfNotAscendingMessage,
                          FontFault::NameNotACode};
         }
-        reading.notes.push_back({glyph.line, "glyph names are not JIS codes (" + glyph.name +
-                                                 "); reading codes from ENCODING"});
+        reading.notes.push_back({glyph.line, Word(Say::NamesNotJisCodes, {glyph.name})});
         used = CodeReading::Encoding;
         break;
       }
@@ -229,13 +228,11 @@ public:
 private:
   // What the file is, since it gives no glyph.
   Refusal NotAFont() const {
-    return {{0, DescribeUnusableInput(kind_, "a BDF font",
-                                      "no BDF glyphs found: is it a PCF? convert it with pcf2bdf",
-                                      "holds no glyph: it is not a BDF font")}};
+    return {{0, DescribeUnusableInput(kind_, "a BDF font", Say::FontNoBdfGlyph, Say::FontNoGlyph)}};
   }
 
-  static Refusal Refused(uint32_t line, std::string text, const char *readerMessage = "") {
-    return Refusal{{line, std::move(text)}, readerMessage, FontFault::Other};
+  static Refusal Refused(uint32_t line, Wording wording, const char *readerMessage = "") {
+    return Refusal{{line, std::move(wording)}, readerMessage, FontFault::Other};
   }
 
   std::optional<Refusal> TakeBbx(std::string_view numbers, uint32_t number) {
@@ -243,36 +240,31 @@ private:
     const WholeNumber height =
         width.kind == WholeNumber::Value ? ReadWholeNumber(numbers) : WholeNumber{};
     if (width.kind == WholeNumber::OutOfRange || height.kind == WholeNumber::OutOfRange) {
-      return Refused(number, "glyph " + glyph_.name + " has a BBX size out of range");
+      return Refused(number, Word(Say::BbxOutOfRange, {glyph_.name}));
     }
     if (height.kind != WholeNumber::Value) {
-      return Refused(number, "glyph " + glyph_.name + " has a BBX line without its size");
+      return Refused(number, Word(Say::BbxWithoutSize, {glyph_.name}));
     }
     const int w = width.value;
     const int h = height.value;
-    const std::string glyphSize = "glyph " + glyph_.name + " is " + GlyphSizeText(w, h);
+    const std::string size = GlyphSizeText(w, h);
     if (h < kSmallestGlyphHeight || h > kLargestGlyphHeight || w < 1 || w > kWidestGlyph) {
-      return Refused(number,
-                     glyphSize + ": Fontrel takes fonts 8 to 24 dots high, glyphs up to 32 "
-                                 "dots wide",
-                     kBdfWrongSizeMessage);
+      return Refused(number, Word(Say::SizeUnsupported, {glyph_.name, size}), kBdfWrongSizeMessage);
     }
     if (fontHeight_ == 0) {
       fontHeight_ = h;
       widths_ = {w, 0};
     } else if (h != fontHeight_) {
       return Refused(number,
-                     glyphSize + ", the glyphs before it are " + std::to_string(fontHeight_) +
-                         " dots high: a font of mixed sizes; give one font per size",
+                     Word(Say::MixedSizes, {glyph_.name, size, std::to_string(fontHeight_)}),
                      kBdfWrongSizeMessage);
     } else if (w != widths_[0] && w != widths_[1]) {
       // A monospaced font has one full width and at most its half beside it.
       if (widths_[1] != 0 || (w * 2 != widths_[0] && widths_[0] * 2 != w)) {
-        return Refused(number,
-                       glyphSize + " in a font of " + GlyphSizeText(widths_[0], fontHeight_) +
-                           " glyphs: proportional fonts are not supported; give a monospaced "
-                           "font (one full width and its half)",
-                       kBdfWrongSizeMessage);
+        return Refused(
+            number,
+            Word(Say::Proportional, {glyph_.name, size, GlyphSizeText(widths_[0], fontHeight_)}),
+            kBdfWrongSizeMessage);
       }
       widths_[1] = w;
     }
@@ -283,19 +275,18 @@ private:
 
   std::optional<Refusal> TakeRow(std::string_view line, uint32_t number) {
     if (rows_ == glyph_.height) {
-      return Refused(number, "glyph " + glyph_.name + " has more bitmap rows than the " +
-                                 std::to_string(glyph_.height) + " of its BBX");
+      return Refused(number,
+                     Word(Say::MoreRowsThanBbx, {glyph_.name, std::to_string(glyph_.height)}));
     }
     // Each row is written in whole bytes, two hexadecimal digits each, column 0 in the highest
     // bit; the glyph's cell keeps the columns of its stride (see Glyph.h).
     const int rowBits = (glyph_.width + 7) / 8 * 8;
     const std::string_view digits = TrimmedEnd(line);
     if (digits.empty() || digits.find_first_not_of("0123456789abcdefABCDEF") != digits.npos) {
-      return Refused(number, "glyph " + glyph_.name + " has a bitmap row that is not hexadecimal");
+      return Refused(number, Word(Say::RowNotHex, {glyph_.name}));
     }
     if (digits.size() > static_cast<std::size_t>(rowBits / 4)) {
-      return Refused(number, "glyph " + glyph_.name + " has a bitmap row of more than " +
-                                 std::to_string(rowBits / 4) + " hexadecimal digits");
+      return Refused(number, Word(Say::RowTooLong, {glyph_.name, std::to_string(rowBits / 4)}));
     }
     const ScannedNumber row = ScanHex(digits);
     const int stride = StrideOf(glyph_.width, glyph_.height);
@@ -312,8 +303,8 @@ private:
 
   std::optional<Refusal> EndGlyph(uint32_t number) {
     if (rows_ != glyph_.height) {
-      return Refused(number, "glyph " + glyph_.name + " has " + std::to_string(rows_) +
-                                 " bitmap rows; its BBX says " + std::to_string(glyph_.height));
+      return Refused(number, Word(Say::RowsNotBbx, {glyph_.name, std::to_string(rows_),
+                                                    std::to_string(glyph_.height)}));
     }
     glyph_.offset = pool_.size();
     pool_.insert(pool_.end(), bitmap_.begin(),
@@ -336,9 +327,7 @@ private:
     for (const TextGlyph &glyph : text_) {
       const int32_t code = *HexName(glyph.name);
       if (code <= previous) {
-        return Refused(glyph.line,
-                       "glyph " + glyph.name + " comes after glyph " + previousName +
-                           ": glyph codes must ascend through the file",
+        return Refused(glyph.line, Word(Say::CodesNotAscending, {glyph.name, previousName}),
                        kBdfNotAscendingMessage);
       }
       previous = code;
@@ -350,49 +339,40 @@ private:
 
   std::optional<Refusal> CodesFromEncoding(BdfGlyphReading &reading, GlyphSet &glyphs) const {
     if (registry_.empty()) {
-      return Refused(0, "the font has no CHARSET_REGISTRY, so its ENCODING values mean nothing "
-                        "certain: add CHARSET_REGISTRY \"JISX0208.1990\", \"JISX0201.1976\" or "
-                        "\"ISO10646\" to its properties");
+      return Refused(0, Word(Say::NoCharsetRegistry));
     }
     const FontCodeSet codeSet = CodeSetOfRegistry(registry_);
     if (codeSet == FontCodeSet::Unknown) {
-      return Refused(registryLine_, "CHARSET_REGISTRY \"" + registry_ +
-                                        "\" is not one Fontrel reads: give a JISX0208, JISX0201 "
-                                        "or ISO10646 font");
+      return Refused(registryLine_, Word(Say::UnknownCharsetRegistry, {registry_}));
     }
     const bool byUnicode = codeSet == FontCodeSet::Unicode;
     glyphs.Clear(byUnicode ? GlyphSet::Keys::Unicode : GlyphSet::Keys::Codes);
     for (const TextGlyph &glyph : text_) {
-      const std::string glyphText = "glyph " + glyph.name;
       if (!glyph.encoding) {
         reading.leftOut.push_back(
-            {glyph.line, glyphText + " has no ENCODING line; left out", glyph.name});
+            {glyph.line, Word(Say::NoEncodingLeftOut, {glyph.name}), glyph.name});
         continue;
       }
       const int32_t value = *glyph.encoding;
       if (value < 0) {
-        reading.leftOut.push_back({glyph.line,
-                                   glyphText + " has ENCODING " + std::to_string(value) +
-                                       " (outside the font's encoding); left out",
-                                   glyph.name});
+        reading.leftOut.push_back(
+            {glyph.line, Word(Say::NegativeEncodingLeftOut, {glyph.name, std::to_string(value)}),
+             glyph.name});
         continue;
       }
       const int32_t code = FontCodeOfEncoding(codeSet, value);
       // A Unicode font's other characters stay for the outputs indexed by Unicode.
       if (code < 0 && !(byUnicode && value <= kLastBmpCharacter)) {
-        reading.leftOut.push_back({glyph.line,
-                                   glyphText + " (ENCODING " + std::to_string(value) + ") " +
-                                       NotKeptReason(codeSet) + "; left out",
-                                   glyph.name});
+        reading.leftOut.push_back(
+            {glyph.line, Word(NotKeptReason(codeSet), {glyph.name, std::to_string(value)}),
+             glyph.name});
         continue;
       }
       Add(glyph, code < 0 ? kNoCode : code, byUnicode ? static_cast<uint32_t>(value) : 0, glyphs);
     }
     if (glyphs.Count() == 0) {
-      return Refused(0, "none of the font's " + std::to_string(text_.size()) +
-                            (byUnicode ? " glyphs is a character Fontrel keeps"
-                                       : " glyphs has a code Fontrel keeps (single-byte or JIS "
-                                         "X 0208)"));
+      return Refused(0, Word(byUnicode ? Say::NoCharacterKept : Say::NoCodeKept,
+                             {std::to_string(text_.size())}));
     }
     glyphs.SortByCode();
     return RepeatedCharacter(glyphs);
@@ -415,26 +395,24 @@ private:
       if (keys[i].first == keys[i - 1].first) {
         const GlyphSet::Origin earlier = glyphs.OriginOf(keys[i - 1].second);
         const GlyphSet::Origin later = glyphs.OriginOf(keys[i].second);
-        return Refused(later.line, "glyph " + later.name + " has the code of glyph " +
-                                       earlier.name + " (line " + std::to_string(earlier.line) +
-                                       "): each code once, please");
+        return Refused(later.line, Word(Say::RepeatedCode,
+                                        {later.name, earlier.name, std::to_string(earlier.line)}));
       }
     }
     return std::nullopt;
   }
 
-  static const char *NotKeptReason(FontCodeSet codeSet) {
+  static Say NotKeptReason(FontCodeSet codeSet) {
     switch (codeSet) {
     case FontCodeSet::JisX0208:
-      return "is not a JIS X 0208 code";
+      return Say::NotJisX0208LeftOut;
     case FontCodeSet::JisX0201:
-      return "is not a single-byte code";
+      return Say::NotSingleByteLeftOut;
     case FontCodeSet::Unicode:
-      return "is past U+FFFF, which the chip's library does not draw";
     case FontCodeSet::Unknown:
       break;
     }
-    return "";
+    return Say::PastBmpLeftOut;
   }
 
   CodeReading codes_;
@@ -456,7 +434,6 @@ private:
 BdfGlyphReading ReadBdfGlyphs(std::string_view bytes, CodeReading codes, GlyphSet &glyphs) {
   glyphs.Clear();
   BdfGlyphReading reading;
-  reading.readerMessage = "";
   Reader reader(codes);
   TextLineReader lines(bytes);
   uint32_t number = 1;
@@ -486,7 +463,7 @@ BdfGlyphReading ReadBdfGlyphs(std::string_view bytes, CodeReading codes, GlyphSe
     refusal = reader.Take(longLine, number);
   }
   if (!refusal && lines.Failed()) {
-    refusal = Refusal{{0, "the file cannot be read to its end"}, kBdfReadErrorMessage};
+    refusal = Refusal{{0, Word(Say::ReadToEnd)}, kBdfReadErrorMessage};
   }
   if (!refusal) {
     refusal = reader.Finish(reading, glyphs);

@@ -18,6 +18,7 @@ enum class CodeReading {
 enum class FontFault {
   None,
   NameNotACode, // codes were to come from the names, and a name is no hexadecimal code
+  NoFaceChosen, // a collection of fonts, and no face chosen
   Other,
 };
 
@@ -25,7 +26,7 @@ struct BdfGlyphReading {
   bool ok = false;
   FontMessage error; // why the font is refused, when not ok
   FontFault fault = FontFault::None;
-  const char *readerMessage; // the window's own message for the same fault, or ""
+  const char *readerMessage = ""; // the window's own message for the same fault, or ""
   CodeReading used = CodeReading::Name;
   std::vector<FontMessage> notes;   // how the codes were read
   std::vector<FontMessage> leftOut; // glyphs not kept, each with the reason

@@ -3,9 +3,9 @@
 #include "font/BandBuilder.h"
 #include "font/BitmapBlock.h"
 #include "font/HexPairs.h"
-#include "font/text/ComparePrefix.h"
-#include "font/text/NumberText.h"
-#include "font/text/TextLineReader.h"
+#include "text/ComparePrefix.h"
+#include "text/NumberText.h"
+#include "text/TextLineReader.h"
 
 #include <utility>
 

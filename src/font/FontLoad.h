@@ -2,6 +2,9 @@
 
 #include "font/BdfGlyphReader.h"
 #include "font/BdfReader.h"
+#include "font/FontCompleteness.h"
+#include "font/FontOptions.h"
+#include "font/FontSource.h"
 #include "font/GlyphSet.h"
 
 #include <cstddef>
@@ -12,15 +15,19 @@
 struct LoadedFont {
   GlyphSet glyphs;
   BdfGlyphReading reading;
+  FontSource source;
   bool readByWindowReader = false;   // glyph names as codes, every quirk of the window's reading
   std::vector<LongGlyph> longGlyphs; // glyphs with bitmap rows past the 12th (the window's reader)
+  FontCompleteness completeness;     // of a font read: what its text lacks, as warnings
 };
 
-// Reads a font, held whole in memory, for the commands. A font whose glyphs are named by their
-// hexadecimal codes is read by the window's reader, byte for byte as the window reads it; any
-// other font (codes from ENCODING, another size, no BDF at all) by the general reader, which says
-// what is wrong.
-void ReadFont(std::string_view bytes, CodeReading codes, LoadedFont &font);
+// Reads a font, held whole in memory, for the commands, recognised by its content: BDF, PCF,
+// TrueType and OpenType (a collection's face as chosen, at the size chosen), and gzip-compressed
+// BDF and PCF. A BDF font whose glyphs are named by their hexadecimal codes is read by the
+// window's reader, byte for byte as the window reads it; any other BDF font (codes from ENCODING,
+// another size) by the general reader, which says what is wrong. A PCF font is read as the BDF
+// it was made from. A font read is then checked for what it lacks (CheckFontCompleteness).
+void ReadFont(std::string_view bytes, const FontOptions &options, LoadedFont &font);
 
 // The first glyph that is not 12 x 12 or 6 x 12, or Count() when all are: the classic header and
 // binary take only those.

@@ -80,6 +80,12 @@ uint32_t GlyphSet::UnicodeOf(std::size_t index) const {
   return keys_ == Keys::Unicode ? entry.unicode : UnicodeOfFontCode(entry.code);
 }
 
+void GlyphSet::ForgetLines() {
+  for (Origin &origin : origins_) {
+    origin.line = 0;
+  }
+}
+
 GlyphSet::Origin GlyphSet::OriginOf(std::size_t index) const {
   return index < origins_.size() ? origins_[index] : Origin();
 }

@@ -57,6 +57,8 @@ public:
   void Add(int32_t code, uint32_t unicode, int width, int height, const uint8_t *columns,
            Origin origin);
   void Clear(Keys keys = Keys::Codes);
+  // Drops the origins' lines, for glyphs read from a text the user never saw.
+  void ForgetLines();
 
   Keys KeyedBy() const { return keys_; }
   // Whether every glyph is 12 x 12 or 6 x 12, as the classic header and binary need.

@@ -16,21 +16,7 @@ void PutLittle(std::vector<uint8_t> &bytes, std::size_t at, uint32_t value, int 
   }
 }
 
-uint32_t Little(const std::vector<uint8_t> &bytes, std::size_t at, int count) {
-  uint32_t value = 0;
-  for (int i = count - 1; i >= 0; --i) {
-    value = value << 8 | bytes[at + static_cast<std::size_t>(i)];
-  }
-  return value;
-}
-
 std::size_t Room(int height) { return static_cast<std::size_t>(FONTREL_SQUARE_BYTES(height)); }
-
-// The bytes of a glyph `width` wide in the layout.
-std::size_t GlyphBytes(int width, int height, PanelLayout layout) {
-  return static_cast<std::size_t>(InRows(layout) ? (width + 7) / 8 * height
-                                                 : width * ((height + 7) / 8));
-}
 
 // The glyphs of one block of codes, and how its slots are laid out.
 struct Block {
@@ -59,23 +45,22 @@ Block LaidOut(std::vector<const SubsetGlyph *> glyphs) {
 
 } // namespace
 
-std::string ImageProblem(const SubsetFont &font) {
+Wording ImageProblem(const SubsetFont &font) {
   if (font.height < 1 || font.height > FONTREL_MAX_HEIGHT) {
-    return "its glyphs are " + std::to_string(font.height) + " dots high; an image holds 1 to " +
-           std::to_string(FONTREL_MAX_HEIGHT);
+    return Word(Say::ImageHeight,
+                {std::to_string(font.height), std::to_string(FONTREL_MAX_HEIGHT)});
   }
   if (font.glyphs.size() > kImageMostGlyphs) {
-    return std::to_string(font.glyphs.size()) + " glyphs; an image holds " +
-           std::to_string(kImageMostGlyphs) + " at most";
+    return Word(Say::ImageTooManyGlyphs,
+                {std::to_string(font.glyphs.size()), std::to_string(kImageMostGlyphs)});
   }
   for (const SubsetGlyph &glyph : font.glyphs) {
     if (glyph.bytes.size() > Room(font.height)) {
-      return "the glyph of " + UnicodeCode(glyph.code) + " " + Utf8Of(glyph.code) + " is " +
-             std::to_string(glyph.width) + " dots wide, wider than the font is high: the chip " +
-             "reads an image's glyphs into a buffer of the font's height squared";
+      return Word(Say::ImageGlyphTooWide, {UnicodeCode(glyph.code) + " " + Utf8Of(glyph.code),
+                                           std::to_string(glyph.width)});
     }
   }
-  return "";
+  return {};
 }
 
 std::vector<uint8_t> MakeStorageImage(const SubsetFont &font, const UnicodeTable *shiftJis) {
@@ -145,115 +130,4 @@ std::vector<uint8_t> MakeStorageImage(const SubsetFont &font, const UnicodeTable
     }
   }
   return image;
-}
-
-bool ReadStorageImage(const std::vector<uint8_t> &image, SubsetFont &font,
-                      std::size_t &shiftJisCodes, std::string &problem) {
-  const auto fail = [&](const std::string &reason) {
-    problem = reason;
-    return false;
-  };
-  if (image.size() < FONTREL_IMAGE_HEADER_BYTES ||
-      std::memcmp(image.data(), FONTREL_IMAGE_MAGIC, 4) != 0) {
-    return fail("no Fontrel storage image");
-  }
-  if (image[FONTREL_IMAGE_AT_VERSION] != FONTREL_IMAGE_VERSION) {
-    return fail("a storage image of version " + std::to_string(image[FONTREL_IMAGE_AT_VERSION]) +
-                ", which this tool does not read");
-  }
-  const int layout = image[FONTREL_IMAGE_AT_LAYOUT];
-  font.height = image[FONTREL_IMAGE_AT_HEIGHT];
-  const std::size_t glyphCount = Little(image, FONTREL_IMAGE_AT_GLYPHS, 2);
-  const std::size_t blockCount = Little(image, FONTREL_IMAGE_AT_BLOCKS, 2);
-  const std::size_t length = Little(image, FONTREL_IMAGE_AT_LENGTH, 4);
-  const std::size_t topAt = Little(image, FONTREL_IMAGE_AT_TOP_AT, 4);
-  const std::size_t recordsAt = Little(image, FONTREL_IMAGE_AT_RECORDS_AT, 4);
-  const std::size_t glyphsAt = Little(image, FONTREL_IMAGE_AT_GLYPHS_AT, 4);
-  const std::size_t shiftJisAt = Little(image, FONTREL_IMAGE_AT_SHIFT_JIS_AT, 4);
-  if (length != image.size()) {
-    return fail("its header gives " + std::to_string(length) + " bytes, the file has " +
-                std::to_string(image.size()));
-  }
-  if (layout > static_cast<int>(PanelLayout::RowsLsb) || image[FONTREL_IMAGE_AT_ZERO] != 0 ||
-      font.height < 1 || font.height > FONTREL_MAX_HEIGHT ||
-      blockCount > FONTREL_IMAGE_TOP_ENTRIES || topAt < FONTREL_IMAGE_HEADER_BYTES ||
-      topAt + FONTREL_IMAGE_TOP_BYTES > length || recordsAt < FONTREL_IMAGE_HEADER_BYTES ||
-      recordsAt + blockCount * FONTREL_IMAGE_RECORD_BYTES > length ||
-      glyphsAt < FONTREL_IMAGE_HEADER_BYTES || glyphsAt > length ||
-      (shiftJisAt != 0 && (shiftJisAt < FONTREL_IMAGE_HEADER_BYTES ||
-                           shiftJisAt + FONTREL_IMAGE_SHIFT_JIS_BYTES > length))) {
-    return fail("its header is damaged: a layout, height, count or offset it cannot have");
-  }
-  font.layout = static_cast<PanelLayout>(layout);
-  font.glyphs.clear();
-  std::size_t nextRecord = 1;
-  for (uint32_t top = 0; top < FONTREL_IMAGE_TOP_ENTRIES; ++top) {
-    const std::size_t entry = Little(image, topAt + 2 * top, 2);
-    if (entry == 0) {
-      continue;
-    }
-    // The writer numbers the blocks in code order; any other order is damage.
-    if (entry != nextRecord++) {
-      return fail("its index is damaged: block " + UnicodeCode(top * FONTREL_IMAGE_BLOCK_CODES) +
-                  " has record " + std::to_string(entry));
-    }
-    const std::size_t record = recordsAt + (entry - 1) * FONTREL_IMAGE_RECORD_BYTES;
-    const int width = image[record + FONTREL_IMAGE_RECORD_WIDTH];
-    const std::size_t slot = image[record + FONTREL_IMAGE_RECORD_SLOT];
-    std::size_t at = Little(image, record + FONTREL_IMAGE_RECORD_FIRST_AT, 4);
-    std::size_t inBlock = 0;
-    for (uint32_t within = 0; within < FONTREL_IMAGE_BLOCK_CODES; ++within) {
-      if (within % FONTREL_IMAGE_GROUP_CODES == 0 &&
-          image[record + FONTREL_IMAGE_RECORD_BELOW + within / FONTREL_IMAGE_GROUP_CODES] !=
-              inBlock) {
-        return fail("its index is damaged: the counts of block " +
-                    UnicodeCode(top * FONTREL_IMAGE_BLOCK_CODES) + " are not its glyphs'");
-      }
-      if (!(image[record + FONTREL_IMAGE_RECORD_PRESENT + within / 8] >> (within % 8) & 1)) {
-        continue;
-      }
-      ++inBlock;
-      SubsetGlyph glyph;
-      glyph.code = top * FONTREL_IMAGE_BLOCK_CODES + within;
-      const std::size_t skip = width == 0 ? 1 : 0;
-      if (at < glyphsAt || slot < skip || at + slot > length) {
-        return fail("the glyph of " + UnicodeCode(glyph.code) + " lies outside the image's glyphs");
-      }
-      glyph.width = static_cast<uint8_t>(width == 0 ? image[at] : width);
-      const std::size_t bytes = GlyphBytes(glyph.width, font.height, font.layout);
-      if (glyph.width > FONTREL_MAX_WIDTH || bytes + skip > slot || bytes > Room(font.height)) {
-        return fail("the glyph of " + UnicodeCode(glyph.code) +
-                    " is damaged: " + std::to_string(glyph.width) + " dots wide in a slot of " +
-                    std::to_string(slot) + " bytes");
-      }
-      glyph.bytes.assign(image.begin() + static_cast<long>(at + skip),
-                         image.begin() + static_cast<long>(at + skip + bytes));
-      font.glyphs.push_back(std::move(glyph));
-      at += slot;
-    }
-  }
-  shiftJisCodes = 0;
-  for (std::size_t entry = 0;
-       shiftJisAt != 0 && entry < FONTREL_IMAGE_JIS_CELLS * FONTREL_IMAGE_JIS_CELLS; ++entry) {
-    const std::size_t at = shiftJisAt + entry * FONTREL_IMAGE_SHIFT_JIS_ENTRY;
-    const std::size_t glyph = Little(image, at, 3);
-    const int width = image[at + 3];
-    if (glyph == 0) {
-      continue;
-    }
-    if (glyph < glyphsAt || width == 0 || width > FONTREL_MAX_WIDTH ||
-        glyph + GlyphBytes(width, font.height, font.layout) > length) {
-      return fail("its Shift_JIS table is damaged: the glyph of JIS row " +
-                  std::to_string(entry / FONTREL_IMAGE_JIS_CELLS + 1) + " cell " +
-                  std::to_string(entry % FONTREL_IMAGE_JIS_CELLS + 1) +
-                  " lies outside the image's glyphs");
-    }
-    ++shiftJisCodes;
-  }
-  if (nextRecord - 1 != blockCount || font.glyphs.size() != glyphCount) {
-    return fail("its counts are damaged: the header gives " + std::to_string(glyphCount) +
-                " glyphs in " + std::to_string(blockCount) + " blocks, its index " +
-                std::to_string(font.glyphs.size()) + " in " + std::to_string(nextRecord - 1));
-  }
-  return true;
 }

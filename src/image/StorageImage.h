@@ -1,6 +1,7 @@
 #pragma once
 
 #include "codes/UnicodeTable.h"
+#include "messages/Wording.h"
 #include "subset/SubsetFont.h"
 
 #include <cstdint>
@@ -12,15 +13,9 @@ inline constexpr std::size_t kImageMostGlyphs = 65535;
 
 // Why a font cannot be written as an image ("" when it can): too many glyphs, or a glyph larger
 // than the square of the font's height, which the library reads into RAM.
-std::string ImageProblem(const SubsetFont &font);
+Wording ImageProblem(const SubsetFont &font);
 
 // The storage image of the glyphs (ascending Unicode values up to U+FFFF, their bytes in the
 // font's layout), as fontrel_formats.h lays it out. The font has no ImageProblem. With a mapping,
 // the image has a Shift_JIS table of the glyphs whose characters are in JIS X 0208.
 std::vector<uint8_t> MakeStorageImage(const SubsetFont &font, const UnicodeTable *shiftJis);
-
-// The glyphs of an image and the codes of its Shift_JIS table (0 without one), checked as the
-// library checks it and every glyph's slot and table entry as well; false with the reason when
-// the bytes are no image or a damaged one.
-bool ReadStorageImage(const std::vector<uint8_t> &image, SubsetFont &font,
-                      std::size_t &shiftJisCodes, std::string &problem);

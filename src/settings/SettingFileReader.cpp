@@ -1,8 +1,8 @@
 #include "settings/SettingFileReader.h"
 
 #include "files/StdioFile.h"
-#include "font/text/NumberText.h"
-#include "font/text/TextLineReader.h"
+#include "text/NumberText.h"
+#include "text/TextLineReader.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -7,13 +7,11 @@ namespace {
 // A program with a table of command bytes on every line is not worth a page of notes.
 constexpr std::size_t kMostNotes = 10;
 
-std::string LineText(int line) { return "line " + std::to_string(line) + ": "; }
-
 } // namespace
 
 CharacterSink::~CharacterSink() {
   if (unsaidNotes_ > 0) {
-    reading_.notes.push_back("and " + std::to_string(unsaidNotes_) + " more like these");
+    reading_.notes.push_back(Word(Say::MoreNotes, {std::to_string(unsaidNotes_)}));
   }
 }
 
@@ -29,7 +27,7 @@ bool CharacterSink::AddText(std::string_view text, int line) {
   while (at != end) {
     uint32_t code = 0;
     if (!NextUtf8Character(at, end, code)) {
-      reading_.problem = LineText(line) + "not UTF-8";
+      reading_.problem = Word(Say::TextNotUtf8, {std::to_string(line)});
       return false;
     }
     line += code == '\n';
@@ -38,9 +36,10 @@ bool CharacterSink::AddText(std::string_view text, int line) {
   return true;
 }
 
-void CharacterSink::Note(int line, const std::string &message) {
+void CharacterSink::Note(int line, Say what, std::vector<std::string> arguments) {
   if (reading_.notes.size() < kMostNotes) {
-    reading_.notes.push_back(LineText(line) + message);
+    arguments.insert(arguments.begin(), std::to_string(line));
+    reading_.notes.push_back(Word(what, std::move(arguments)));
   } else {
     ++unsaidNotes_;
   }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "messages/Wording.h"
 #include <cstddef>
 #include <cstdint>
+
 #include <map>
 #include <string>
 #include <string_view>
@@ -12,8 +14,8 @@ using CharacterPlaces = std::map<uint32_t, std::string>;
 
 // What reading one text gave besides its characters.
 struct TextReading {
-  std::string problem;            // why the text was refused, "line N: ..."; empty when read
-  std::vector<std::string> notes; // what was left out and is worth saying, "line N: ..."
+  Wording problem;            // why the text was refused, "line N: ..."; no text when read
+  std::vector<Wording> notes; // what was left out and is worth saying, "line N: ..."
 };
 
 // Takes the characters of one text into places, with the line each was first seen on. Control
@@ -30,7 +32,8 @@ public:
   // Adds every character of text, which begins on line; false, with the problem set, when it is
   // not UTF-8.
   bool AddText(std::string_view text, int line);
-  void Note(int line, const std::string &message);
+  // Something left out at line, said with the line and the arguments.
+  void Note(int line, Say what, std::vector<std::string> arguments = {});
 
 private:
   const std::string &name_;

@@ -12,6 +12,7 @@
 class GlyphSource {
 public:
   // The fonts and the mapping must outlive the source. All fonts have the same height.
+  GlyphSource(std::vector<const GlyphSet *> fonts, const UnicodeTable &mapping);
   GlyphSource(const std::vector<GlyphSet> &fonts, const UnicodeTable &mapping);
 
   // The glyph of a Unicode value; false when no font has it.
@@ -19,7 +20,7 @@ public:
   int Height() const { return height_; }
 
 private:
-  const std::vector<GlyphSet> &fonts_;
+  std::vector<const GlyphSet *> fonts_;
   const UnicodeTable &mapping_;
   int height_ = 0;
 };

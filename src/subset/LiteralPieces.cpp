@@ -62,8 +62,7 @@ void LiteralPieces::EndBytes() {
   if (IsUtf8(bytes_.data(), bytes_.data() + bytes_.size())) {
     sink_.AddText(bytes_, bytesLine_);
   } else if (IsLeadByte(static_cast<uint8_t>(bytes_.front()))) {
-    sink_.Note(bytesLine_, "the escaped bytes " + HexBytes(bytes_) +
-                               " are no UTF-8 character; left out as bytes");
+    sink_.Note(bytesLine_, Say::EscapedBytesNotUtf8, {HexBytes(bytes_)});
   }
   bytes_.clear();
 }

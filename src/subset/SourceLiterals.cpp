@@ -192,7 +192,7 @@ private:
       std::string digits;
       const uint32_t value = HexDigits(SIZE_MAX, digits);
       if (digits.empty()) {
-        sink_.Note(line, "\\x without hex digits; left out");
+        sink_.Note(line, Say::EscapeNoDigits);
       } else {
         Number(units, value, "\\x" + digits, line, pieces);
       }
@@ -203,10 +203,9 @@ private:
       const uint32_t value = HexDigits(length, digits);
       const std::string spelling = std::string("\\") + c + digits;
       if (digits.size() < length) {
-        sink_.Note(line, spelling + " has fewer than " + std::to_string(length) +
-                             " hex digits, which C and C++ refuse; left out");
+        sink_.Note(line, Say::EscapeFewDigits, {spelling, std::to_string(length)});
       } else if (!IsScalarValue(value)) {
-        sink_.Note(line, spelling + " is no Unicode character; left out");
+        sink_.Note(line, Say::EscapeNoCharacter, {spelling});
       } else {
         pieces.Character(value, line);
       }
@@ -220,11 +219,11 @@ private:
     if (units == Units::Bytes && value <= 0xFF) {
       pieces.Byte(static_cast<uint8_t>(value), line);
     } else if (units == Units::Bytes) {
-      sink_.Note(line, spelling + " is out of range for a byte; left out");
+      sink_.Note(line, Say::EscapeByteRange, {spelling});
     } else if (IsScalarValue(value) && (units == Units::Utf32 || value <= 0xFFFF)) {
       pieces.Character(value, line);
     } else {
-      sink_.Note(line, spelling + " is no character of its literal; left out");
+      sink_.Note(line, Say::EscapeNotOfLiteral, {spelling});
     }
   }
 
@@ -259,7 +258,7 @@ private:
     const std::string close = ")" + std::string(written.substr(1, open - 1)) + "\"";
     const std::size_t end = written.find(close, open + 1);
     if (end == std::string_view::npos) {
-      sink_.Note(source_.Line(), "this raw string never ends; the rest of the file is left out");
+      sink_.Note(source_.Line(), Say::RawStringNeverEnds);
       source_.SkipWritten(written.size());
       return;
     }

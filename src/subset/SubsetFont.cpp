@@ -33,13 +33,23 @@ SubsetFont MakeSubsetFont(const GlyphSource &source, const std::vector<uint32_t>
   SubsetFont font;
   font.height = source.Height();
   font.layout = layout;
+  bool replacementAdded = false;
   for (const uint32_t code : characters) {
     GlyphView view;
     if (code <= 0xFFFF && source.Find(code, view)) {
       font.glyphs.push_back(GlyphOf(code, view, font.height, layout));
-    } else {
-      missing.push_back(code);
+      continue;
     }
+    missing.push_back(code);
+    // The library's decoder reads a character past U+FFFF as U+FFFD, which it then draws from
+    // the font: its glyph goes in too, before the characters past U+FFFF, the last in order.
+    const bool hasReplacement =
+        !font.glyphs.empty() && font.glyphs.back().code == FONTREL_REPLACEMENT;
+    if (code > 0xFFFF && !replacementAdded && !hasReplacement &&
+        source.Find(FONTREL_REPLACEMENT, view)) {
+      font.glyphs.push_back(GlyphOf(FONTREL_REPLACEMENT, view, font.height, layout));
+    }
+    replacementAdded = replacementAdded || code > 0xFFFF;
   }
   return font;
 }

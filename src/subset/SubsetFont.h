@@ -27,7 +27,8 @@ struct SubsetFont {
 };
 
 // The glyphs of the characters (ascending) that the source has, in the layout; the others go to
-// missing.
+// missing. With characters past U+FFFF, which the library draws as U+FFFD, the glyph of U+FFFD
+// too where the source has it.
 SubsetFont MakeSubsetFont(const GlyphSource &source, const std::vector<uint32_t> &characters,
                           PanelLayout layout, std::vector<uint32_t> &missing);
 

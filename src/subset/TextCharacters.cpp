@@ -7,12 +7,6 @@
 #include <array>
 #include <string_view>
 
-namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-} // namespace
-
 bool IsSourceName(const std::string &name) {
   static const std::array<const char *, 8> extensions = {".c", ".cc", ".cpp", ".cxx",
                                                          ".h", ".hh", ".hpp", ".ino"};

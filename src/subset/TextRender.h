@@ -1,5 +1,6 @@
 #pragma once
 
+#include "messages/Wording.h"
 #include "subset/GlyphSource.h"
 
 #include <cstdint>
@@ -9,8 +10,10 @@
 // A panel as the chip's library draws it.
 struct RenderedPanel {
   int width = 0;
-  int height = 0;             // a multiple of 8
-  std::vector<uint8_t> bytes; // width x height / 8, page by page, bit 0 the top row
+  int height = 0;
+  // width x (height + 7) / 8, page by page, bit 0 the top row; the rows of the last page past
+  // height blank.
+  std::vector<uint8_t> bytes;
   bool Lit(int x, int y) const {
     return (bytes[static_cast<std::size_t>(y / 8 * width + x)] >> (y % 8) & 1) != 0;
   }
@@ -26,7 +29,7 @@ inline constexpr std::size_t kLongestRenderText = 65535;
 // one glyph height lower. The characters the source lacks, drawn as boxes, go to missing.
 // Returns false with the reason when the text is not UTF-8.
 bool RenderText(const GlyphSource &source, const std::string &text, int x, int y,
-                RenderedPanel &panel, std::vector<uint32_t> &missing, std::string &problem);
+                RenderedPanel &panel, std::vector<uint32_t> &missing, Wording &problem);
 
 // A box the text is broken into lines to fit, as the chip's library breaks it: its size in
 // pixels, the rows added between lines, and whether a line's last 、 or 。 may hang past its right
@@ -49,4 +52,4 @@ struct TextBoxEnd {
 // (x, y), by the chip's own breaking code.
 bool RenderTextInBox(const GlyphSource &source, const std::string &text, int x, int y,
                      const TextBox &box, RenderedPanel &panel, std::vector<uint32_t> &missing,
-                     std::string &problem, TextBoxEnd &end);
+                     Wording &problem, TextBoxEnd &end);

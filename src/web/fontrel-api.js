@@ -1,22 +1,25 @@
-// Fontrel's JavaScript API. Every output is made by fontrel-cli's own code compiled to
-// WebAssembly (createFontrelCore and kWebAssembly above), on files in the module's memory named as
-// the user named them, so that bytes and messages are the command line's. Only the live panel (draw) keeps its
-// fonts between calls, for speed.
+// Fontrel's JavaScript API. Every output is made by the tool's own front door compiled to
+// WebAssembly (createFontrelCore and kWebAssembly above): a font is read once when it is opened
+// and its glyphs serve every call until it is closed. Each call gives what the command line would
+// say as its lines (messages) and as values (notices: kind, input, line, id, arguments, text).
 
 const kCodeReadings = { automatic: 0, name: 1, encoding: 2 };
+const kLayouts = ['pages', 'pages-msb', 'rows', 'rows-lsb'];
 const kWorkFolder = '/work';
 const kStandardOutput = '/run/stdout';
 const kStandardError = '/run/stderr';
-const kMissingMessage = /^fontrel-cli: (.*): no glyph in the fonts for U\+([0-9A-F]{4,6})/;
 
 const utf8 = new TextEncoder();
-const utf8Text = new TextDecoder();
 
 function bytesOf(content) {
-  return typeof content === 'string' ? utf8.encode(content) : new Uint8Array(content);
+  if (typeof content === 'string') {
+    return utf8.encode(content);
+  }
+  return content instanceof Uint8Array ? content : new Uint8Array(content);
 }
 
-// A file's name as fontrel-cli would be given it in the current folder: no folder, never empty.
+// A file's name as the command line would be given it in the current folder: no folder, never
+// empty.
 function baseName(name, fallback) {
   const base = String(name ?? '').split(/[\\/]/).pop();
   return base === '' || base === '.' || base === '..' ? fallback : base;
@@ -24,6 +27,23 @@ function baseName(name, fallback) {
 
 function lines(text) {
   return text === '' ? [] : text.replace(/\n$/, '').split('\n');
+}
+
+// "WIDTHxHEIGHT" and "X,Y", as render takes them.
+function pairOf(text, separator, what) {
+  const parts = String(text).split(separator);
+  const numbers = parts.map(Number);
+  if (parts.length !== 2 || !numbers.every(Number.isInteger)) {
+    throw new RangeError(`${what} is not two whole numbers with ${separator} between them`);
+  }
+  return numbers;
+}
+
+function checkLayout(layout) {
+  if (!kLayouts.includes(layout)) {
+    throw new RangeError(`layout is one of ${kLayouts.join(', ')}`);
+  }
+  return layout;
 }
 
 export class Fontrel {
@@ -34,54 +54,91 @@ export class Fontrel {
       this.fs.mkdir(folder);
     }
     this.fs.chdir(kWorkFolder);
-    this.fontPaths = [];
-    this.codes = 'automatic';
-    this.folders = 0;
+    this.open = []; // the fonts open, in order: {name, bytes, codes, id}
   }
 
-  // Runs fontrel-cli with args (without the program's name) and gives its exit status, standard
-  // output as bytes and standard error as lines.
-  run(args) {
-    const exitCode = this.withStrings(['fontrel-cli', ...args],
-                                      (count, table) => this.core._fontrel_run(count, table));
-    return { exitCode, stdout: this.fs.readFile(kStandardOutput), messages: this.messages() };
+  // Runs fontrel-cli with args (without the program's name) on the files given, [{name, bytes}],
+  // written under their names for the length of the call: its exit status, standard output as
+  // bytes and standard error as lines.
+  run(args, files = []) {
+    const paths = files.map((file) => {
+      const path = baseName(file.name, 'input');
+      this.fs.writeFile(path, bytesOf(file.bytes));
+      return path;
+    });
+    try {
+      const exitCode = this.withStrings(['fontrel-cli', ...args.map(String)],
+                                        (count, table) => this.core._fontrel_run(count, table));
+      const stdout = this.fs.readFile(kStandardOutput);
+      const messages = lines(new TextDecoder().decode(this.fs.readFile(kStandardError)));
+      return { ok: exitCode === 0, exitCode, stdout, messages };
+    } finally {
+      paths.forEach((path) => this.fs.unlink(path));
+    }
   }
 
-  // Opens the BDF fonts, [{name, bytes}], in order: a character comes from the first that has it,
-  // as with several --font. codes: 'automatic', 'name' or 'encoding' (--codes). Replaces the
-  // fonts opened before, also when one of them cannot be read.
+  // Opens the fonts, [{name, bytes}], in order: a character comes from the first that has it, as
+  // with several --font. codes: 'automatic', 'name' or 'encoding' (--codes). Replaces the fonts
+  // opened before, also when one of them cannot be read; a font given again with the same bytes,
+  // name and codes is not read again. fonts: each font's name and glyph count.
   openFonts(fonts, { codes = 'automatic' } = {}) {
     if (!(codes in kCodeReadings)) {
       throw new RangeError(`codes is one of ${Object.keys(kCodeReadings).join(', ')}`);
     }
-    for (const path of this.fontPaths) {
-      this.fs.unlink(path);
+    const wanted = fonts.map((font) => ({ name: baseName(font.name, 'font.bdf'), bytes: font.bytes,
+                                          codes }));
+    const kept = [];
+    const said = { messages: [], notices: [] };
+    let ok = true;
+    for (const font of wanted) {
+      const open = this.open.find((entry) => !kept.includes(entry) && entry.name === font.name &&
+                                             entry.bytes === font.bytes && entry.codes === codes);
+      const entry = open ?? this.openFont(font);
+      said.messages.push(...entry.answer.messages);
+      said.notices.push(...entry.answer.notices);
+      if (entry.id < 0) {
+        ok = false;
+        break;
+      }
+      kept.push(entry);
     }
-    this.codes = codes;
-    this.fontPaths = fonts.map((font) => {
-      const path = this.freePath(baseName(font.name, 'font.bdf'));
-      this.fs.writeFile(path, bytesOf(font.bytes));
-      return path;
-    });
-    const read = this.withStrings(this.fontPaths, (count, table) =>
-      this.core._fontrel_open_fonts(count, table, kCodeReadings[codes]));
-    return { ok: read === 1, messages: this.messages() };
+    for (const entry of this.open.filter((entry) => !kept.includes(entry))) {
+      this.core._fontrel_close_font(entry.id);
+    }
+    this.open = ok ? kept : [];
+    if (!ok) {
+      kept.forEach((entry) => this.core._fontrel_close_font(entry.id));
+    } else if (kept.length > 1) {
+      const together = this.withNumbers(kept.map((entry) => entry.id), (table, count) =>
+        this.core._fontrel_fonts_together(table, count));
+      const answer = this.answer();
+      said.messages.push(...answer.messages);
+      said.notices.push(...answer.notices);
+      if (!together) {
+        kept.forEach((entry) => this.core._fontrel_close_font(entry.id));
+        this.open = [];
+        ok = false;
+      }
+    }
+    return { ok, ...said,
+             fonts: this.open.map((entry) => ({ name: entry.name, glyphs: entry.answer.glyphs })) };
   }
 
   // info --json of the font at index: the report as an object and as its JSON text.
   info(index = 0) {
-    const result = this.run(['info', '--json', ...this.codesOption(), this.font(index)]);
-    const json = utf8Text.decode(result.stdout);
-    return { ok: result.exitCode === 0, info: json === '' ? null : JSON.parse(json), json,
-             messages: result.messages };
+    const result = this.make({ call: 'info', font: this.font(index) });
+    const json = result.files.length ? new TextDecoder().decode(result.files[0].bytes) : '';
+    return { ...this.outcome(result), info: json === '' ? null : JSON.parse(json), json };
   }
 
   // preview: the text line ("JIS:3021, SJIS:889f") and the glyph's cell as the window shows it,
-  // one string of '#' ink and '.' paper a row (none without a glyph). code: as preview's CODE.
+  // one string of '#' ink and '.' paper a row (none without a glyph). code: as preview's CODE
+  // (3021, U+4E9C, 亜); found: whether it names a code at all, and which.
   preview(code, index = 0) {
-    const result = this.run(['preview', ...this.codesOption(), this.font(index), String(code)]);
-    const [text = '', ...rows] = lines(utf8Text.decode(result.stdout));
-    return { ok: result.exitCode === 0, text, rows, messages: result.messages };
+    const result = this.make({ call: 'preview', font: this.font(index), code: String(code) });
+    const [text = '', ...rows] = result.files.length
+      ? lines(new TextDecoder().decode(result.files[0].bytes)) : [];
+    return { ...this.outcome(result), code: result.code, text, rows };
   }
 
   // subset of the texts, [{name, bytes}] (C, C++ and Arduino sources by their names: their
@@ -89,157 +146,181 @@ export class Fontrel {
   // the characters without a glyph with where each was first seen ("sketch.ino:12").
   subset(texts, { name = 'font', layout = 'pages' } = {}) {
     const fileName = `${baseName(name, 'font').replace(/\.h$/, '')}.h`;
-    return this.withInputs(texts, 'text.txt', (paths) => {
-      const result = this.produce(['subset', ...this.fontOptions(), '--layout', layout, ...paths,
-                                   fileName], fileName);
-      return { ...result, fileName, header: result.bytes && utf8Text.decode(result.bytes),
-               missing: missingOf(result.messages) };
-    });
+    const cName = fileName.slice(0, fileName.indexOf('.'));
+    const result = this.withInputs(texts, 'text.txt', (inputs) =>
+      this.make({ call: 'subset', fonts: this.fonts(), texts: inputs, output: fileName,
+                  name: cName, layout: checkLayout(layout) }));
+    const bytes = this.bytesOf(result, fileName);
+    return { ...this.outcome(result), bytes, fileName,
+             header: bytes && new TextDecoder().decode(bytes), missing: result.missing };
   }
 
   // render: text as the display shows it, drawn by the chip's own library, as the PNG (scale
   // pixels a panel pixel) and the display memory in layout ('pages', 'pages-msb', 'rows',
-  // 'rows-lsb'). display: 'WIDTHxHEIGHT'; at: 'X,Y'; table: {name, bytes}, a mapping text or a
-  // written table, for the built-in mapping's place.
-  render(text, { display = '128x64', at = '0,0', scale = 4, layout = 'pages', table } = {}) {
-    const render = (tablePath) => {
-      const options = [...this.fontOptions(), ...(tablePath ? ['--table', tablePath] : []),
-                       '--display', display, `--at=${at}`, '--layout', layout,
-                       '--scale', String(scale), '--', text];
-      const png = this.produce(['render', ...options, 'panel.png'], 'panel.png');
-      const bin = this.produce(['render', ...options, 'panel.bin'], 'panel.bin');
-      return { ok: png.exitCode === 0 && bin.exitCode === 0, exitCode: png.exitCode,
-               png: png.bytes, bin: bin.bytes, messages: png.messages,
-               missing: missingOf(png.messages) };
-    };
-    return table ? this.withInputs([table], 'table.txt', ([path]) => render(path)) : render();
+  // 'rows-lsb'), both from one drawing. display: 'WIDTHxHEIGHT'; at: 'X,Y'; table: {name,
+  // bytes}, a mapping text or a written table, for the built-in mapping's place.
+  render(text, { display = '128x64', at = '0,0', scale = 4, layout = 'pages', table, box,
+                 hang = false, leading = 0 } = {}) {
+    const [width, height] = pairOf(display, 'x', 'display');
+    const [x, y] = pairOf(at, ',', 'at');
+    const request = { call: 'render', fonts: this.fonts(), text: String(text), width, height, x, y,
+                      scale, layout: checkLayout(layout) };
+    if (box) {
+      const [boxWidth, boxHeight] = pairOf(box, 'x', 'box');
+      request.box = { width: boxWidth, height: boxHeight, leading, hang };
+    }
+    const result = this.withInputs(table ? [table] : [], 'table.txt', ([mapping]) =>
+      this.make(mapping ? { ...request, table: mapping } : request));
+    return { ...this.outcome(result), png: this.bytesOf(result, 'panel.png'),
+             bin: this.bytesOf(result, 'panel.bin'), missing: result.missing };
   }
 
   // header of the font at index: the 6 x 12 glyphs 20-df as a C array named name (FONTS by
   // default). strict: a warning is an error, and there is no header.
   header(index = 0, { name, strict = false } = {}) {
-    return this.produce(['header', ...this.codesOption(), ...(name ? ['--name', name] : []),
-                         ...(strict ? ['--strict'] : []), this.font(index), 'font.h'], 'font.h');
+    return this.output({ call: 'header', font: this.font(index), output: 'font.h',
+                         name: name ?? '', strict });
   }
 
   // binary of the font at index: its 12 x 12 glyphs in Shift_JIS order, 258048 bytes.
   binary(index = 0, { strict = false } = {}) {
-    return this.produce(['binary', ...this.codesOption(), ...(strict ? ['--strict'] : []),
-                         this.font(index), 'kanji.bin'], 'kanji.bin');
+    return this.output({ call: 'binary', font: this.font(index), output: 'kanji.bin', strict });
   }
 
   // image: the storage image of the fonts opened, for an SD card or SPI flash: every glyph, or
   // with texts ([{name, bytes}], read as subset reads them) only their characters, in layout;
   // shiftJis adds the table of the library's Shift_JIS calls. missing: as subset's.
   image(texts = [], { layout = 'pages', shiftJis = false } = {}) {
-    return this.withInputs(texts, 'text.txt', (paths) => {
-      const result = this.produce(['image', ...this.fontOptions(), '--layout', layout,
-                                   ...(shiftJis ? ['--shift-jis'] : []),
-                                   ...paths.flatMap((path) => ['--chars', path]), 'fonts.img'],
-                                  'fonts.img');
-      return { ...result, missing: missingOf(result.messages) };
-    });
+    const result = this.withInputs(texts, 'text.txt', (inputs) =>
+      this.make({ call: 'image', fonts: this.fonts(), texts: inputs, output: 'fonts.img',
+                  layout: checkLayout(layout), shiftJis }));
+    return { ...this.outcome(result), bytes: this.bytesOf(result, 'fonts.img'),
+             missing: result.missing };
   }
 
   // table: the Unicode to Shift_JIS table, 131072 bytes, of the mapping text {name, bytes}, or
   // of the built-in mapping when none is given.
   table(mapping) {
-    if (!mapping) {
-      return this.produce(['table', '--builtin', 'unicode.bin'], 'unicode.bin');
-    }
-    return this.withInputs([mapping], 'JIS0208.TXT',
-                           ([path]) => this.produce(['table', path, 'unicode.bin'], 'unicode.bin'));
+    return this.withInputs(mapping ? [mapping] : [], 'JIS0208.TXT', ([input]) =>
+      this.output(input ? { call: 'table', mapping: input } : { call: 'table' }));
   }
 
   // The live panel: text drawn on the fonts opened, as render draws it, on a panel of width x
-  // height (height a multiple of 8) with the first cell's top-left pixel at (x, y). pages: the
-  // display memory in pages, bit 0 on top (width * height / 8 bytes); missing: the Unicode values
-  // without a glyph.
+  // height with the first cell's top-left pixel at (x, y). pages: the display memory in pages,
+  // bit 0 on top (width * ceil(height / 8) bytes, the rows past height blank); missing: the
+  // Unicode values without a glyph.
   draw(text, { width = 128, height = 64, x = 0, y = 0 } = {}) {
-    const pointer = this.string(text);
-    const missingCount = this.core._fontrel_draw(pointer, width, height, x, y);
-    this.core._free(pointer);
-    const messages = this.messages();
-    if (missingCount < 0) {
-      return { ok: false, pages: null, missing: [], messages };
-    }
-    const pagesAt = this.core._fontrel_drawn_pages();
-    const pages = this.core.HEAPU8.slice(pagesAt, pagesAt + width * (height / 8));
-    const missingAt = this.core._fontrel_drawn_missing() / 4;
-    const missing = Array.from(this.core.HEAPU32.subarray(missingAt, missingAt + missingCount));
-    return { ok: missingCount === 0, pages, missing, messages };
-  }
-
-  // Runs a command that writes the output named name (its last argument of that name) in the work
-  // folder, and gives its exit status, the output's bytes (null when it wrote none) and the
-  // messages.
-  produce(args, name) {
-    const path = this.freePath(name);
-    const index = args.lastIndexOf(name);
-    const result = this.run(args.map((arg, i) => (i === index ? path : arg)));
-    let bytes = null;
-    if (this.fs.analyzePath(path).exists) {
-      // The command gives its file the mode it would get from the umask, which is none here.
-      this.fs.chmod(path, 0o644);
-      bytes = this.fs.readFile(path);
-      this.fs.unlink(path);
-    }
-    return { ok: result.exitCode === 0, exitCode: result.exitCode, bytes, messages: result.messages };
-  }
-
-  // Writes the inputs, [{name, bytes}], for the length of one call.
-  withInputs(files, fallback, call) {
-    const inputs = files.map((file) => this.input(file.name, file.bytes, fallback));
-    try {
-      return call(inputs.map((input) => input.path));
-    } finally {
-      inputs.filter((input) => input.added).forEach((input) => this.fs.unlink(input.path));
-    }
-  }
-
-  // Writes an input under its own name in the work folder, or in a folder of its own when another
-  // file has the name; an input already there with the same bytes is used as it is. Gives the
-  // path relative to the work folder, as messages name it, and whether the file is new.
-  input(name, content, fallback) {
-    const bytes = bytesOf(content);
-    const base = baseName(name, fallback);
-    if (this.fs.analyzePath(base).exists) {
-      const there = this.fs.readFile(base);
-      if (there.length === bytes.length && there.every((byte, i) => byte === bytes[i])) {
-        return { path: base, added: false };
+    for (const [what, value] of Object.entries({ width, height, x, y })) {
+      if (!Number.isInteger(value)) {
+        throw new RangeError(`${what} is a whole number`);
       }
     }
-    const path = this.freePath(base);
-    this.fs.writeFile(path, bytes);
-    return { path, added: true };
+    const pointer = this.string(String(text));
+    const missingCount = this.withNumbers(this.fonts(), (table, count) =>
+      this.core._fontrel_draw(table, count, pointer, width, height, x, y));
+    this.core._free(pointer);
+    const answer = this.answer();
+    const said = { messages: answer.messages, notices: answer.notices };
+    if (missingCount < 0) {
+      return { ok: false, pages: null, missing: [], ...said };
+    }
+    const pagesAt = this.core._fontrel_drawn_pages();
+    const pages = this.core.HEAPU8.slice(pagesAt, pagesAt + width * Math.ceil(height / 8));
+    const missingAt = this.core._fontrel_drawn_missing() / 4;
+    const missing = Array.from(this.core.HEAPU32.subarray(missingAt, missingAt + missingCount));
+    return { ok: missingCount === 0, pages, missing, ...said };
   }
 
-  // name in the work folder, or in a numbered folder when a file has that name.
-  freePath(name) {
-    if (!this.fs.analyzePath(name).exists) {
-      return name;
+  // A call whose product is one file: its bytes (null when it made none).
+  output(request) {
+    const result = this.make(request);
+    return { ...this.outcome(result), bytes: result.files.length ? result.files[0].bytes : null };
+  }
+
+  // What every call gives: as the command line would end, and what was said.
+  outcome(result) {
+    return { ok: result.ok, exitCode: result.exitCode, messages: result.messages,
+             notices: result.notices };
+  }
+
+  bytesOf(result, name) {
+    return result.files.find((file) => file.name === name)?.bytes ?? null;
+  }
+
+  // Runs one product of the front door: its answer, with its files' bytes copied out.
+  make(request) {
+    const pointer = this.string(JSON.stringify(request));
+    try {
+      this.core._fontrel_make(pointer);
+    } finally {
+      this.core._free(pointer);
     }
-    const folder = String(++this.folders);
-    this.fs.mkdir(folder);
-    return `${folder}/${name}`;
+    const answer = this.answer();
+    answer.files = answer.files.map((file, index) => {
+      const at = this.core._fontrel_file(index);
+      return { name: file.name, bytes: this.core.HEAPU8.slice(at, at + file.size) };
+    });
+    return answer;
+  }
+
+  answer() {
+    return JSON.parse(this.core.UTF8ToString(this.core._fontrel_answer()));
+  }
+
+  openFont(font) {
+    const bytes = bytesOf(font.bytes);
+    const at = this.core._malloc(Math.max(1, bytes.length));
+    this.core.HEAPU8.set(bytes, at);
+    const request = this.string(JSON.stringify({ name: font.name, at, size: bytes.length,
+                                                 codes: kCodeReadings[font.codes] }));
+    try {
+      const id = this.core._fontrel_open_font(request);
+      return { ...font, id, answer: this.answer() };
+    } finally {
+      this.core._free(request);
+      this.core._free(at);
+    }
+  }
+
+  // Copies the inputs, [{name, bytes}], into the module for the length of one call, as the
+  // front door takes them: {name, at, size}.
+  withInputs(files, fallback, call) {
+    const inputs = files.map((file) => {
+      const bytes = bytesOf(file.bytes);
+      const at = this.core._malloc(Math.max(1, bytes.length));
+      this.core.HEAPU8.set(bytes, at);
+      return { name: baseName(file.name, fallback), at, size: bytes.length };
+    });
+    try {
+      return call(inputs);
+    } finally {
+      inputs.forEach((input) => this.core._free(input.at));
+    }
   }
 
   font(index) {
-    if (!(index >= 0 && index < this.fontPaths.length)) {
-      throw new RangeError(`no font ${index}: ${this.fontPaths.length} fonts are open`);
+    if (!(index >= 0 && index < this.open.length)) {
+      throw new RangeError(`no font ${index}: ${this.open.length} fonts are open`);
     }
-    return this.fontPaths[index];
+    return this.open[index].id;
   }
 
-  fontOptions() {
-    if (this.fontPaths.length === 0) {
+  fonts() {
+    if (this.open.length === 0) {
       throw new RangeError('no font is open');
     }
-    return [...this.fontPaths.flatMap((path) => ['--font', path]), ...this.codesOption()];
+    return this.open.map((entry) => entry.id);
   }
 
-  codesOption() {
-    return this.codes === 'automatic' ? [] : ['--codes', this.codes];
+  // Calls call(table, count) with the numbers as a C array of count ints, freed after.
+  withNumbers(numbers, call) {
+    const table = this.core._malloc(4 * Math.max(1, numbers.length));
+    this.core.HEAP32.set(numbers, table / 4);
+    try {
+      return call(table, numbers.length);
+    } finally {
+      this.core._free(table);
+    }
   }
 
   // Calls call(count, table) with the strings as a C array of count C strings, freed after.
@@ -261,18 +342,6 @@ export class Fontrel {
     this.core.stringToUTF8(text, pointer, size);
     return pointer;
   }
-
-  messages() {
-    return lines(utf8Text.decode(this.fs.readFile(kStandardError)));
-  }
-}
-
-// The characters without a glyph that messages name, with where each was first seen.
-function missingOf(messages) {
-  return messages.flatMap((message) => {
-    const found = kMissingMessage.exec(message);
-    return found ? [{ code: parseInt(found[2], 16), where: found[1] }] : [];
-  });
 }
 
 // Loads the WebAssembly module; resolves to a Fontrel.

@@ -131,13 +131,13 @@ function setStatus(key) {
   element('status').textContent = say(key);
 }
 
-// The messages of the last thing done, as fontrel-cli words them.
-function showMessages(messages, note = '') {
+// What the last thing done said (its notices), in the page's language.
+function showMessages(notices, note = '') {
   const list = element('messages');
-  list.replaceChildren(...messages.map((message) => {
+  list.replaceChildren(...notices.map((notice) => {
     const item = document.createElement('li');
-    item.textContent = message;
-    item.className = /: warning: /.test(message) ? 'warning' : 'error';
+    item.textContent = noticeText(notice, page.language);
+    item.className = notice.kind;
     return item;
   }));
   if (note) {
@@ -202,23 +202,26 @@ async function filesOf(fileList) {
 // Adds the fonts that can be read, each alone and then with those before it; says why of the rest.
 async function addFonts(fileList) {
   const codes = element('codes').value;
-  const messages = [];
+  const notices = [];
+  const said = (notice) => notices.some((known) => JSON.stringify(known) === JSON.stringify(notice));
   for (const font of await filesOf(fileList)) {
     const alone = page.fontrel.openFonts([font], { codes });
     const together = alone.ok && page.fontrel.openFonts([...page.fonts, font], { codes });
     if (alone.ok && together.ok) {
       page.fonts.push(font);
-      messages.push(...together.messages.filter((message) => !messages.includes(message)));
+      notices.push(...together.notices.filter((notice) => !said(notice)));
     } else {
-      messages.push(...(together || alone).messages, `${font.name}: ${say('notAdded')}`);
+      notices.push(...(together || alone).notices,
+                   { kind: 'error', input: font.name, line: 0, id: 'not-added', arguments: [],
+                     text: say('notAdded'), more: 0 });
     }
   }
-  fontsChanged(messages);
+  fontsChanged(notices);
 }
 
-function fontsChanged(messages) {
+function fontsChanged(notices) {
   const opened = page.fontrel.openFonts(page.fonts, { codes: element('codes').value });
-  showMessages(messages ?? opened.messages);
+  showMessages(notices ?? opened.notices);
   showFonts();
   drawPanel();
   showGlyph();
@@ -250,7 +253,7 @@ function drawPanel() {
   const { width, height, x, y, scale } = panelSettings();
   const drawn = page.fontrel.draw(element('text').value, { width, height, x, y });
   if (!drawn.pages) {
-    showMessages(drawn.messages);
+    showMessages(drawn.notices);
     return;
   }
   canvas.width = width * scale;
@@ -260,7 +263,7 @@ function drawPanel() {
   context.fillRect(0, 0, canvas.width, canvas.height);
   context.fillStyle = kPanelInk;
   const seam = scale >= 3 ? 1 : 0;
-  for (let page8 = 0; page8 < height / 8; ++page8) {
+  for (let page8 = 0; page8 < Math.ceil(height / 8); ++page8) {
     for (let column = 0; column < width; ++column) {
       const byte = drawn.pages[page8 * width + column];
       for (let bit = 0; byte !== 0 && bit < 8; ++bit) {
@@ -314,7 +317,7 @@ function showGlyph() {
   }
   const preview = page.fontrel.preview(code, Number(element('glyph-font').value) || 0);
   if (!preview.ok) {
-    showMessages(preview.messages);
+    showMessages(preview.notices);
   }
   element('glyph-text').textContent = preview.text;
   const rows = preview.rows;
@@ -352,7 +355,7 @@ function offer(make, name) {
     return;
   }
   const result = make();
-  showMessages(result.messages);
+  showMessages(result.notices);
   if (result.bytes) {
     download(result.bytes, name);
   }
@@ -387,7 +390,7 @@ function wireDownloads() {
   element('download-table').addEventListener('click', () => {
     // As fontrel-cli names the table without OUT.
     const result = page.fontrel.table(page.mapping ?? undefined);
-    showMessages(result.messages);
+    showMessages(result.notices);
     if (result.bytes) {
       download(result.bytes, page.mapping ? `${page.mapping.name}.bin` : 'JIS0208.TXT.bin');
     }

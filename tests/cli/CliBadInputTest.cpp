@@ -4,6 +4,7 @@
 #include "cli/BdfText.h"
 #include "cli/CliRunner.h"
 #include "cli/CoreOutputs.h"
+#include "cli/Gzipped.h"
 #include "cli/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,19 @@ namespace {
 const std::string kPrecious = "bytes that must survive\n";
 
 // Every input file the cases use, by name, with its bytes.
+// The font with its CHARS line made to agree with its glyphs, as a font made without the glyphs
+// left out would have it.
+std::string Declaring(const std::string &font) {
+  std::size_t glyphs = 0;
+  for (std::size_t at = font.find("STARTCHAR "); at != std::string::npos;
+       at = font.find("STARTCHAR ", at + 1)) {
+    ++glyphs;
+  }
+  const std::size_t chars = font.find("\nCHARS ") + 1;
+  return font.substr(0, chars) + "CHARS " + std::to_string(glyphs) +
+         font.substr(font.find('\n', chars));
+}
+
 std::map<std::string, std::string> Inputs() {
   const std::string halfWidth = ReadFileBytes(TestFontPath("shnm6x12r.bdf"));
   // The same font without the glyph of 41, without everything from 7f on, and with a 13th bitmap
@@ -30,13 +44,15 @@ std::map<std::string, std::string> Inputs() {
       {"empty.bdf", ""},
       {"font.pcf", ReadFileBytes(TestFontPath("shnm6x12r.pcf"))},
       {"font.pcf.gz", ReadFileBytes("/usr/share/fonts/X11/misc/shnm6x12r.pcf.gz")},
+      {"notes.txt.gz", Gzipped("Glyphs for the display, to be drawn.\n")},
+      {"font.pdf", "%PDF-1.7\n"},
       {"notes.txt", "Glyphs for the display, to be drawn.\n"},
       {"glyphless.bdf", "STARTFONT 2.1\nFONT glyphless\nCHARS 0\nENDFONT\n"},
       {"half.bdf", halfWidth},
       {"full.bdf", ReadFileBytes(TestFontPath("shnmk12.bdf"))},
       {"odd.bdf", ReadFileBytes(CliDataPath("odd-glyphs.bdf"))},
-      {"without-41.bdf", halfWidth.substr(0, a) + halfWidth.substr(b)},
-      {"ascii.bdf", halfWidth.substr(0, past7e) + halfWidth.substr(end)},
+      {"without-41.bdf", Declaring(halfWidth.substr(0, a) + halfWidth.substr(b))},
+      {"ascii.bdf", Declaring(halfWidth.substr(0, past7e) + halfWidth.substr(end))},
       {"long-41.bdf", halfWidth.substr(0, endOf41) + "f8\n" + halfWidth.substr(endOf41)},
       {"map.txt", ReadFileBytes(CliDataPath("jis0208-sample.txt"))},
   };
@@ -83,14 +99,13 @@ const BadInputCase kBadInputCases[] = {
      {"header", "empty.bdf", "out.h"},
      "fontrel-cli: empty.bdf: is empty, not a BDF font\n",
      "out.h"},
-    {"BinaryOfPcf",
-     {"binary", "font.pcf", "out.bin"},
-     "fontrel-cli: font.pcf: is a PCF font, not a BDF font; pcf2bdf turns it into a BDF font\n",
+    {"BinaryOfPdf",
+     {"binary", "font.pdf", "out.bin"},
+     "fontrel-cli: font.pdf: is a PDF document, not a BDF font\n",
      "out.bin"},
-    {"HeaderOfGzip",
-     {"header", "font.pcf.gz", "out.h"},
-     "fontrel-cli: font.pcf.gz: is gzip-compressed, not a BDF font; unpack it first (zcat FILE > "
-     "NEW)\n",
+    {"HeaderOfGzippedText",
+     {"header", "notes.txt.gz", "out.h"},
+     "fontrel-cli: notes.txt.gz: unpacked: holds no glyph: it is not a BDF font\n",
      "out.h"},
     {"SheetOfText",
      {"sheet", "notes.txt", "out.png"},
@@ -98,7 +113,7 @@ const BadInputCase kBadInputCases[] = {
      "out.png"},
     {"PreviewOfGlyphlessBdf",
      {"preview", "glyphless.bdf", "2121"},
-     "fontrel-cli: glyphless.bdf: no BDF glyphs found: is it a PCF? convert it with pcf2bdf\n",
+     "fontrel-cli: glyphless.bdf: no BDF glyphs found\n",
      ""},
     {"TableOfEmptyFile",
      {"table", "empty.bdf", "out.bin"},
@@ -110,8 +125,7 @@ const BadInputCase kBadInputCases[] = {
      "out.bin"},
     {"TableOfGzip",
      {"table", "font.pcf.gz", "out.bin"},
-     "fontrel-cli: font.pcf.gz: is gzip-compressed, not a mapping text; unpack it first (zcat FILE "
-     "> NEW)\n",
+     "fontrel-cli: font.pcf.gz: is gzip-compressed, not a mapping text\n",
      "out.bin"},
     {"TableOfText",
      {"table", "notes.txt", "out.bin"},

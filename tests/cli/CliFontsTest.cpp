@@ -145,7 +145,9 @@ TEST(CliFontsTest, InfoOfSixteenDotsGivesItsPages) {
   const CliResult text = RunCli({"info", TestFontPath("shnmk16.bdf")}, folder.Path());
   EXPECT_EQ(text.out,
             "font: " + TestFontPath("shnmk16.bdf") +
-                "\nglyphs: 6879 (full-width 6879, half-width 0)\ncodes: 2121-7426\nsize:\n"
+                "\nglyphs: 6879 (full-width 6879, half-width 0)\ncodes: 2121-7426\n"
+                "covers: JIS X 0208 6879 of 6879, ASCII and half-width katakana 0 of 158, up to "
+                "U+FFFF 6879 characters\nsize:\n"
                 "  full-width: 16×16, 2 pages of 16 column bytes, 32 bytes a glyph\n"
                 "header, binary: 12-dot glyphs only, so neither holds this font (use "
                 "`subset` or `render`)\n");
@@ -218,9 +220,8 @@ std::string FontText(const std::string &registry, const std::string &glyphs) {
 
 TEST(CliFontsTest, InputsThatAreNoFontItTakesExitOneSayingWhatToDo) {
   TempFolder folder;
-  WriteFileBytes(folder / "font.pcf", ReadFileBytes(TestFontPath("shnm6x12r.pcf")));
-  WriteFileBytes(folder / "font.pcf.gz",
-                 ReadFileBytes("/usr/share/fonts/X11/misc/shnm6x12r.pcf.gz"));
+  WriteFileBytes(folder / "font.zip", std::string("PK\3\4", 4) + std::string(40, '\0'));
+  WriteFileBytes(folder / "font.png", "\x89PNG\r\n\x1a\n");
   WriteFileBytes(folder / "empty.bdf", "");
   WriteFileBytes(folder / "notes.txt", "Shopping:\nmilk\n");
   WriteFileBytes(
@@ -232,12 +233,10 @@ TEST(CliFontsTest, InputsThatAreNoFontItTakesExitOneSayingWhatToDo) {
   WriteFileBytes(folder / "no-registry.bdf", FontText("", GlyphText("char65", 65, 8, 12)));
   const std::string kWindowSize = std::string("FILE: ") + kBdfWrongSizeMessage;
   const BadInput inputs[] = {
-      {"PCF",
-       {"binary", "font.pcf", "out.bin"},
-       "FILE: is a PCF font, not a BDF font; pcf2bdf turns it into a BDF font\n"},
-      {"gzip",
-       {"header", "font.pcf.gz", "out.h"},
-       "FILE: is gzip-compressed, not a BDF font; unpack it first (zcat FILE > NEW)\n"},
+      {"ZIP",
+       {"binary", "font.zip", "out.bin"},
+       "FILE: is a ZIP archive, not a BDF font; take the font out of it first\n"},
+      {"PNG", {"header", "font.png", "out.h"}, "FILE: is a PNG picture, not a BDF font\n"},
       {"empty", {"sheet", "empty.bdf", "out.png"}, "FILE: is empty, not a BDF font\n"},
       {"text", {"info", "notes.txt"}, "FILE: holds no glyph: it is not a BDF font\n"},
       {"proportional",

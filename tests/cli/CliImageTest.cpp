@@ -162,4 +162,23 @@ TEST(CliImage, RenderTakesFontsOrAnImage) {
   }
 }
 
+// Real fonts' images with Shift_JIS tables pass the check of every entry against the glyph of its
+// character, efont's included, where two Unicode values may share a Shift_JIS code.
+TEST(CliImage, RealImagesWithShiftJisTablesAreTaken) {
+  TempFolder folder;
+  for (const FontCase &font : FontCases()) {
+    for (const char *layout : {"pages", "rows-lsb"}) {
+      SCOPED_TRACE(std::string(font.name) + " " + layout);
+      ASSERT_EQ(RunCli(Joined(Joined({"image", "--shift-jis", "--layout", layout}, font.fonts),
+                              {folder / "sj.img"}),
+                       folder.Path())
+                    .exitCode,
+                0);
+      const CliResult info = RunCli({"info", folder / "sj.img"}, folder.Path());
+      EXPECT_EQ(info.exitCode, 0) << info.err;
+      EXPECT_NE(info.out.find("  Shift_JIS table: 6879 codes\n"), std::string::npos) << info.out;
+    }
+  }
+}
+
 } // namespace

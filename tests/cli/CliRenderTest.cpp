@@ -31,8 +31,10 @@ int32_t JisOf(char32_t unicode) {
 // The panel the test expects: each character's glyph side by side from (x, y), '#' lit; a newline
 // goes down by the glyphs' height.
 std::vector<std::string> PanelRows(const std::u32string &text,
-                                   const std::map<char32_t, BdfGlyph> &glyphOf, int x, int y) {
-  std::vector<std::string> rows(kHeight, std::string(kWidth, '.'));
+                                   const std::map<char32_t, BdfGlyph> &glyphOf, int x, int y,
+                                   int width = kWidth, int height = kHeight) {
+  std::vector<std::string> rows(static_cast<std::size_t>(height),
+                                std::string(static_cast<std::size_t>(width), '.'));
   int pen = x;
   for (const char32_t c : text) {
     if (c == U'\n') {
@@ -43,8 +45,8 @@ std::vector<std::string> PanelRows(const std::u32string &text,
     const BdfGlyph &glyph = glyphOf.at(c);
     for (int r = 0; r < static_cast<int>(glyph.rows.size()); ++r) {
       for (int col = 0; col < glyph.width; ++col) {
-        if (glyph.Ink(col, r) && pen + col >= 0 && pen + col < kWidth && y + r >= 0 &&
-            y + r < kHeight) {
+        if (glyph.Ink(col, r) && pen + col >= 0 && pen + col < width && y + r >= 0 &&
+            y + r < height) {
           rows[static_cast<std::size_t>(y + r)][static_cast<std::size_t>(pen + col)] = '#';
         }
       }
@@ -55,7 +57,8 @@ std::vector<std::string> PanelRows(const std::u32string &text,
 }
 
 // The panel of the Shinonome 12-dot fonts, their glyphs found by JIS code.
-std::vector<std::string> ExpectedRows(const std::u32string &text, int x, int y) {
+std::vector<std::string> ExpectedRows(const std::u32string &text, int x, int y, int width = kWidth,
+                                      int height = kHeight) {
   std::map<int32_t, BdfGlyph> byJis;
   for (const char *font : {"shnmk12.bdf", "shnm6x12r.bdf"}) {
     for (const BdfGlyph &glyph : ParseBdfGlyphs(ReadFileBytes(TestFontPath(font)))) {
@@ -68,7 +71,7 @@ std::vector<std::string> ExpectedRows(const std::u32string &text, int x, int y) 
       glyphOf.emplace(c, byJis.at(JisOf(c)));
     }
   }
-  return PanelRows(text, glyphOf, x, y);
+  return PanelRows(text, glyphOf, x, y, width, height);
 }
 
 CliResult Render(const TempFolder &folder, const std::string &text, const std::string &out,
@@ -181,6 +184,45 @@ TEST(CliRender, EachLayoutIsThePagePictureRearranged) {
       << wrong.err;
 }
 
+// The 2.13-inch e-paper panel, 250x122: in rows any height, the .bin (250 + 7) / 8 bytes for each
+// of its 122 rows, text cut at its last row and its right edge; in pages it is refused, by name.
+TEST(CliRender, ARowsPanelOfAnyHeight) {
+  constexpr int width = 250;
+  constexpr int height = 122;
+  constexpr int stride = 32;
+  TempFolder folder;
+  const std::vector<std::string> rows = {"--display", "250x122", "--layout", "rows"};
+  ASSERT_EQ(Render(folder, kSentence, folder / "panel.bin", rows, "200,103").exitCode, 0);
+  const std::string bytes = ReadFileBytes(folder / "panel.bin");
+  ASSERT_EQ(bytes.size(), std::size_t{stride * height});
+  const std::vector<std::string> expected = ExpectedRows(kSentence32, 200, 103, width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < stride * 8; ++x) {
+      const bool lit = (static_cast<uint8_t>(bytes[static_cast<std::size_t>(y * stride + x / 8)]) >>
+                            (7 - x % 8) &
+                        1) != 0;
+      const bool ink =
+          x < width && expected[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] == '#';
+      ASSERT_EQ(lit, ink) << x << "," << y;
+    }
+  }
+  const CliResult text = Render(folder, kSentence, "-", rows, "200,103");
+  EXPECT_EQ(text.exitCode, 0) << text.err;
+  EXPECT_EQ(Lines(text.out), expected);
+
+  for (const char *layout : {"pages", "pages-msb"}) {
+    const CliResult refused =
+        Render(folder, kSentence, "-", {"--display", "250x122", "--layout", layout});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_NE(refused.err.find(std::string("render: --display 250x122: a panel in --layout ") +
+                               layout +
+                               " is a multiple of 8 rows high; in rows or rows-lsb it "
+                               "may be any height"),
+              std::string::npos)
+        << refused.err;
+  }
+}
+
 // efont's Unicode fonts, their codes read from ENCODING: the 12-dot one arrives as the classic
 // records, the 16-dot one in the general model.
 TEST(CliRender, UnicodeFontsWithCodesFromEncoding) {
@@ -232,8 +274,10 @@ TEST(CliRender, DisplaySizesAndWrongCommandLines) {
   } cases[] = {
       {{"--display", "128x60"},
        "-",
-       "render: --display: '128x60' is not WIDTHxHEIGHT, each 1 to 4096, the height a multiple "
-       "of 8\n"},
+       "render: --display 128x60: a panel in --layout pages is a multiple of 8 rows high"},
+      {{"--display", "128x"},
+       "-",
+       "render: --display: '128x' is not WIDTHxHEIGHT, each 1 to 4096\n"},
       {{"--display", "0x64"}, "-", "render: --display: '0x64' is not WIDTHxHEIGHT"},
       {{"--display", "5000x64"}, "-", "render: --display: '5000x64' is not WIDTHxHEIGHT"},
       {{"--at=1"}, "-", "render: --at: '1' is not X,Y, each -32768 to 32767\n"},

@@ -82,9 +82,13 @@ TEST(CliSafeWords, NamesTheLibraryTakesAreRefused) {
       {{"subset", "--font", "%shnmk12.bdf", "--name", "Fontrel_Jp", "a.txt", "out.h"},
        "fontrel-cli: subset: --name: 'Fontrel_Jp' is the Fontrel library's own (FONTREL_..., "
        "fontrel_...); choose another name"},
-      // The name a subset takes from its output by default.
+      // The name a subset takes from its output by default, in either case.
       {{"subset", "--font", "%shnmk12.bdf", "a.txt", "fontrel.h"},
-       "fontrel-cli: subset: 'fontrel' cannot begin C names; give one with --name NAME"},
+       "fontrel-cli: subset: 'fontrel' is the Fontrel library's own (FONTREL_..., fontrel_...); "
+       "give another with --name NAME"},
+      {{"subset", "--font", "%shnmk12.bdf", "a.txt", "FONTREL.h"},
+       "fontrel-cli: subset: 'FONTREL' is the Fontrel library's own (FONTREL_..., fontrel_...); "
+       "give another with --name NAME"},
   };
   for (const MessageCase &c : cases) {
     ExpectUsageError(c);

@@ -207,7 +207,7 @@ TEST(CliSubset, HeadersCompileForTheAtmega328pTwoInOneProgramInTheirLayout) {
   std::string command =
       std::string(FONTREL_AVR_GCC) + " -mmcu=atmega328p -Os -std=c99 -Wall -Werror -I" +
       FONTREL_FIRMWARE_SOURCE_DIR + " -I" + folder.Path() + " " + folder / "program.c";
-  // Every source of the library, as the Arduino IDE compiles them.
+  // The library's sources, built for the layout the command line names.
   for (const auto &entry : std::filesystem::directory_iterator(FONTREL_FIRMWARE_SOURCE_DIR)) {
     if (entry.path().extension() == ".c") {
       command += " " + entry.path().string();

@@ -80,7 +80,7 @@ const UsageCase kUsageCases[] = {
      "info"},
     {"UnknownOption",
      {"header", "font.bdf", "out.h", "--force"},
-     "fontrel-cli: header: unknown option '--force'",
+     "fontrel-cli: header: unknown option '--force'; did you mean '--face'?",
      "header"},
     {"OptionOfAnotherCommand",
      {"info", "font.bdf", "--scale", "2"},
@@ -178,24 +178,31 @@ const HelpCase kHelpCases[] = {
     {"HelpOfHelp", {"help", "help"}, "Usage: fontrel-cli COMMAND ARGUMENTS"},
     {"HelpCommandOfHeader",
      {"help", "header"},
-     "Usage: fontrel-cli header FONT.bdf OUT.h [--name NAME] [--strict] [--codes name|encoding]"},
+     "Usage: fontrel-cli header FONT.bdf OUT.h [--name NAME] [--strict] [--codes name|encoding] "
+     "[--size PIXELS] [--face N]"},
     {"HeaderLongOption",
      {"header", "--help"},
-     "Usage: fontrel-cli header FONT.bdf OUT.h [--name NAME] [--strict] [--codes name|encoding]"},
+     "Usage: fontrel-cli header FONT.bdf OUT.h [--name NAME] [--strict] [--codes name|encoding] "
+     "[--size PIXELS] [--face N]"},
     {"BinaryShortOption",
      {"binary", "-h"},
-     "Usage: fontrel-cli binary FONT.bdf OUT.bin [--strict] [--codes name|encoding]"},
+     "Usage: fontrel-cli binary FONT.bdf OUT.bin [--strict] [--codes name|encoding] "
+     "[--size PIXELS] [--face N]"},
     {"TableAfterOperands",
      {"table", "t.txt", "--help"},
      "Usage: fontrel-cli table TABLE.txt [OUT] | --builtin [OUT]"},
     {"Preview",
      {"preview", "--help"},
-     "Usage: fontrel-cli preview FONT.bdf CODE [--codes name|encoding]"},
-    {"Info", {"info", "-h"}, "Usage: fontrel-cli info FONT.bdf [--json] [--codes name|encoding]"},
+     "Usage: fontrel-cli preview FONT.bdf CODE [--codes name|encoding] "
+     "[--size PIXELS] [--face N]"},
+    {"Info",
+     {"info", "-h"},
+     "Usage: fontrel-cli info FONT.bdf [--json] [--codes name|encoding] "
+     "[--size PIXELS] [--face N]"},
     {"Sheet",
      {"sheet", "--help"},
      "Usage: fontrel-cli sheet FONT.bdf OUT.png [--scale N] [--range FIRST-LAST] [--codes "
-     "name|encoding]"},
+     "name|encoding] [--size PIXELS] [--face N]"},
 };
 
 class CliHelpCaseTest : public testing::TestWithParam<HelpCase> {};

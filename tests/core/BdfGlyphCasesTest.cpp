@@ -165,7 +165,7 @@ TEST(BdfGlyphReader, EncodingCases) {
     const BdfGlyphReading reading = ReadBdfGlyphs(c.text, c.codes, glyphs);
     EXPECT_EQ(reading.ok, c.error.empty());
     EXPECT_EQ(reading.error.line, c.errorLine);
-    EXPECT_EQ(reading.error.text, c.error);
+    EXPECT_EQ(reading.error.wording.text, c.error);
     std::vector<int32_t> codes;
     for (std::size_t i = 0; i < glyphs.Count(); ++i) {
       codes.push_back(glyphs.Glyph(i).code);
@@ -174,7 +174,7 @@ TEST(BdfGlyphReader, EncodingCases) {
     std::vector<std::pair<uint32_t, std::string>> messages;
     for (const auto *list : {&reading.notes, &reading.leftOut}) {
       for (const FontMessage &message : *list) {
-        messages.emplace_back(message.line, message.text);
+        messages.emplace_back(message.line, message.wording.text);
       }
     }
     EXPECT_EQ(messages, c.messages);
@@ -195,14 +195,12 @@ TEST(BdfGlyphReader, InputsThatAreNoFontItTakes) {
   ASSERT_FALSE(pcf.empty());
   ASSERT_FALSE(gzip.empty());
   const BadInput inputs[] = {
-      {"PCF", pcf, 0, "is a PCF font, not a BDF font; pcf2bdf turns it into a BDF font", ""},
-      {"gzip", gzip, 0, "is gzip-compressed, not a BDF font; unpack it first (zcat FILE > NEW)",
-       ""},
+      {"PCF", pcf, 0, "is a PCF font, not a BDF font", ""},
+      {"gzip", gzip, 0, "is gzip-compressed, not a BDF font", ""},
       {"empty", "", 0, "is empty, not a BDF font", ""},
       {"text", "Dear reader,\nthis is a letter.\n", 0, "holds no glyph: it is not a BDF font", ""},
       {"blank first line", "\nSTARTFONT 2.1\n", 0, "holds no glyph: it is not a BDF font", ""},
-      {"no glyphs", "STARTFONT 2.1\nCHARS 0\nENDFONT\n", 0,
-       "no BDF glyphs found: is it a PCF? convert it with pcf2bdf", ""},
+      {"no glyphs", "STARTFONT 2.1\nCHARS 0\nENDFONT\n", 0, "no BDF glyphs found", ""},
       {"proportional",
        Font("ISO10646", GlyphBlock("U+0041", "65", 6, 12) + GlyphBlock("U+0069", "105", 5, 12)), 23,
        "glyph U+0069 is 5×12 in a font of 6×12 glyphs: proportional fonts are not supported; "
@@ -242,7 +240,7 @@ TEST(BdfGlyphReader, InputsThatAreNoFontItTakes) {
     const BdfGlyphReading reading = ReadBdfGlyphs(input.bytes, CodeReading::Automatic, glyphs);
     EXPECT_FALSE(reading.ok);
     EXPECT_EQ(reading.error.line, input.line);
-    EXPECT_EQ(reading.error.text, input.message);
+    EXPECT_EQ(reading.error.wording.text, input.message);
     EXPECT_STREQ(reading.readerMessage, input.readerMessage);
     EXPECT_EQ(glyphs.Count(), 0u);
   }
@@ -268,7 +266,7 @@ TEST(BdfGlyphReader, LinesAreReadWholeAndKeywordsWithTrailingBlanks) {
     SCOPED_TRACE(c.name);
     GlyphSet glyphs;
     const BdfGlyphReading reading = ReadBdfGlyphs(c.text, CodeReading::Automatic, glyphs);
-    ASSERT_TRUE(reading.ok) << reading.error.line << ": " << reading.error.text;
+    ASSERT_TRUE(reading.ok) << reading.error.line << ": " << reading.error.wording.text;
     ASSERT_EQ(glyphs.Count(), 1u);
     EXPECT_EQ(glyphs.Glyph(0).columns[0], 0x80);
   }
@@ -297,7 +295,7 @@ TEST(BdfGlyphReader, CrLfLinesAndLineNumbers) {
   const BdfGlyphReading reading =
       ReadBdfGlyphs(text + "0000\r\nENDCHAR\r\n", CodeReading::Automatic, glyphs);
   EXPECT_EQ(reading.error.line, 6u);
-  EXPECT_EQ(reading.error.text, "glyph 2121 has 1 bitmap rows; its BBX says 12");
+  EXPECT_EQ(reading.error.wording.text, "glyph 2121 has 1 bitmap rows; its BBX says 12");
 }
 
 } // namespace

@@ -81,7 +81,7 @@ TEST(BdfGlyphReader, RealFontsReadGlyphForGlyph) {
     ASSERT_FALSE(text.empty());
     const Reading reading = ReadText(text);
     ASSERT_TRUE(reading.report.ok)
-        << reading.report.error.line << ": " << reading.report.error.text;
+        << reading.report.error.line << ": " << reading.report.error.wording.text;
     EXPECT_EQ(reading.report.used, font.reading);
     std::size_t total = reading.glyphs.Count();
     const std::size_t coded = font.glyphs != 0 ? font.glyphs : CodedUnicodeGlyphs(text, total);

@@ -1,4 +1,4 @@
-#include "font/text/ComparePrefix.h"
+#include "text/ComparePrefix.h"
 
 #include <gtest/gtest.h>
 

@@ -61,7 +61,7 @@ TEST(FontLoad, ShinonomeTwelveDotGlyphsAreTheWindowsWhateverTheReading) {
     for (const CodeReading codes :
          {CodeReading::Automatic, CodeReading::Name, CodeReading::Encoding}) {
       const auto load = Load(text, codes);
-      ASSERT_TRUE(load->reading.ok) << load->reading.error.text;
+      ASSERT_TRUE(load->reading.ok) << load->reading.error.wording.text;
       EXPECT_EQ(load->readByWindowReader, codes != CodeReading::Encoding);
       ExpectSameGlyphs(load->glyphs, window);
     }
@@ -105,8 +105,8 @@ TEST(FontLoad, InkPastTheWidthIsKeptAlikeByBothReadings) {
     font += "ENDCHAR\nENDFONT\n";
     const auto byName = Load(font, CodeReading::Name);
     const auto byEncoding = Load(font, CodeReading::Encoding);
-    ASSERT_TRUE(byName->reading.ok) << byName->reading.error.text;
-    ASSERT_TRUE(byEncoding->reading.ok) << byEncoding->reading.error.text;
+    ASSERT_TRUE(byName->reading.ok) << byName->reading.error.wording.text;
+    ASSERT_TRUE(byEncoding->reading.ok) << byEncoding->reading.error.wording.text;
     ExpectSameGlyphs(byEncoding->glyphs, byName->glyphs);
     const GlyphRecord record = RecordOf(byName->glyphs.Glyph(0));
     EXPECT_EQ(std::vector<uint8_t>(record.upperBand.begin(), record.upperBand.end()), c.upperBand);
@@ -118,9 +118,9 @@ TEST(FontLoad, InkPastTheWidthIsKeptAlikeByBothReadings) {
 // Unicode.
 TEST(FontLoad, UnicodeFontFillsTheBinaryByJisCodeAndKeepsEveryCharacter) {
   const auto load = Load(ReadWholeFile(TestFontPath("b12.bdf")), CodeReading::Automatic);
-  ASSERT_TRUE(load->reading.ok) << load->reading.error.text;
+  ASSERT_TRUE(load->reading.ok) << load->reading.error.wording.text;
   ASSERT_EQ(load->reading.notes.size(), 1u);
-  EXPECT_EQ(load->reading.notes[0].text,
+  EXPECT_EQ(load->reading.notes[0].wording.text,
             "glyph names are not JIS codes (U+0000); reading codes from ENCODING");
   EXPECT_EQ(load->glyphs.KeyedBy(), GlyphSet::Keys::Unicode);
   EXPECT_TRUE(load->reading.leftOut.empty());

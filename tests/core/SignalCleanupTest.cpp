@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,6 +27,9 @@ Ending RaiseInChild(int signal, bool ignored, bool forgotten) {
   close(file);
   const pid_t child = fork();
   if (child == 0) {
+    // SIGQUIT would leave a core file behind.
+    const rlimit noCore = {0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
     if (ignored) {
       std::signal(signal, SIG_IGN);
     }
@@ -62,6 +66,7 @@ TEST(SignalCleanup, ASignalRemovesTheNamedFileAndEndsTheProgram) {
       {"Interrupt", SIGINT, false, false, SIGINT, false},
       {"Terminate", SIGTERM, false, false, SIGTERM, false},
       {"HangUp", SIGHUP, false, false, SIGHUP, false},
+      {"QuitByControlBackslash", SIGQUIT, false, false, SIGQUIT, false},
       {"IgnoredHangUpAsUnderNohup", SIGHUP, true, false, 0, true},
       {"FileRenamedAlready", SIGTERM, false, true, SIGTERM, true},
   };

@@ -11,6 +11,14 @@
 
 namespace {
 
+std::vector<std::string> Texts(const std::vector<Wording> &wordings) {
+  std::vector<std::string> texts;
+  for (const Wording &wording : wordings) {
+    texts.push_back(wording.text);
+  }
+  return texts;
+}
+
 struct CollectCase {
   const char *name;
   std::string text;
@@ -23,7 +31,7 @@ void PrintTo(const CollectCase &value, std::ostream *out) { *out << value.name; 
 std::u32string Collected(const std::string &text, bool source) {
   CharacterPlaces places;
   const TextReading reading = CollectCharacters(text, source, "f", places);
-  EXPECT_EQ(reading.problem, "");
+  EXPECT_EQ(reading.problem.text, "");
   std::u32string characters;
   for (const auto &place : places) {
     characters += static_cast<char32_t>(place.first);
@@ -104,9 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CollectCharacters, PlacesAreFirstSeenFileAndLine) {
   CharacterPlaces places;
-  EXPECT_EQ(CollectCharacters("a\nb\na", false, "text.txt", places).problem, "");
+  EXPECT_EQ(CollectCharacters("a\nb\na", false, "text.txt", places).problem.text, "");
   EXPECT_EQ(
-      CollectCharacters("x\r\n\"b\"\n\"c\\\r\nd\"\nR\"(\ne)\"", true, "s.ino", places).problem, "");
+      CollectCharacters("x\r\n\"b\"\n\"c\\\r\nd\"\nR\"(\ne)\"", true, "s.ino", places).problem.text,
+      "");
   EXPECT_EQ(places, (CharacterPlaces{{'a', "text.txt:1"},
                                      {'b', "text.txt:2"},
                                      {'c', "s.ino:3"},
@@ -125,7 +134,7 @@ TEST(CollectCharacters, TextThatIsNotUtf8IsRefusedWithItsLine) {
            {"s = R\"(\n\x80)\";", true, "line 2: not UTF-8"},
        }) {
     CharacterPlaces places;
-    EXPECT_EQ(CollectCharacters(text, source, "f", places).problem, problem) << text;
+    EXPECT_EQ(CollectCharacters(text, source, "f", places).problem.text, problem) << text;
   }
 }
 
@@ -151,8 +160,8 @@ TEST(CollectCharacters, NotesNameWhatIsLeftOut) {
        }) {
     CharacterPlaces places;
     const TextReading reading = CollectCharacters(text, true, "f", places);
-    EXPECT_EQ(reading.problem, "");
-    EXPECT_EQ(reading.notes, notes) << text;
+    EXPECT_EQ(reading.problem.text, "");
+    EXPECT_EQ(Texts(reading.notes), notes) << text;
   }
 }
 
@@ -164,8 +173,8 @@ TEST(CollectCharacters, ManyNotesAreCounted) {
   CharacterPlaces places;
   const TextReading reading = CollectCharacters(text, true, "f", places);
   ASSERT_EQ(reading.notes.size(), 11u);
-  EXPECT_EQ(reading.notes[9].substr(0, 9), "line 10: ");
-  EXPECT_EQ(reading.notes[10], "and 15 more like these");
+  EXPECT_EQ(reading.notes[9].text.substr(0, 9), "line 10: ");
+  EXPECT_EQ(reading.notes[10].text, "and 15 more like these");
 }
 
 TEST(CollectCharacters, SourceNamesByExtension) {

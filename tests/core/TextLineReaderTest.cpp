@@ -1,6 +1,6 @@
-#include "font/text/TextLineReader.h"
+#include "text/TextLineReader.h"
 
-#include "font/text/FeedMask.h"
+#include "text/FeedMask.h"
 
 #include "TestStreams.h"
 

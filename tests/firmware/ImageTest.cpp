@@ -3,6 +3,7 @@
 // within the panel.
 #include "firmware/PanelModel.h"
 #include "firmware/TestFonts.h"
+#include "image/ImageBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -16,21 +17,6 @@ const std::vector<uint8_t> &Shinonome12() {
       ImageOfFonts({"--shift-jis", "--font", TestFontPath("shnmk12.bdf"), "--font",
                     TestFontPath("shnm6x12r.bdf")});
   return bytes;
-}
-
-// The header's fields, as the README's table places them: little-endian numbers.
-uint32_t Little(const std::vector<uint8_t> &bytes, std::size_t at, int count) {
-  uint32_t value = 0;
-  for (int i = count - 1; i >= 0; --i) {
-    value = value << 8 | bytes.at(at + static_cast<std::size_t>(i));
-  }
-  return value;
-}
-
-void PutLittle(std::vector<uint8_t> &bytes, std::size_t at, uint32_t value, int count) {
-  for (int i = 0; i < count; ++i) {
-    bytes.at(at + static_cast<std::size_t>(i)) = static_cast<uint8_t>(value >> (8 * i));
-  }
 }
 
 constexpr std::size_t kLength = 12;

@@ -59,6 +59,20 @@ TEST(Text, CharactersFollowByTheirAdvanceAndNewlinesGoBackToX) {
   EXPECT_EQ(panel.Bytes(), expected.Bytes()) << PanelPicture(panel.Bytes(), 128, 64);
 }
 
+// A 2.13-inch e-paper panel, 250x122: text cut at its right edge and at its last row, which in
+// rows is row 121 and in pages the last row of the last whole page.
+TEST(Text, APanelWhoseHeightIsNoMultipleOf8IsCutAtItsLastRow) {
+  const SmallSubset font;
+  GuardedPanel panel(250, 122);
+  DrawSubset(panel, font.Font(), 240, 105, "A亜\nあ");
+  ExpectedPanel expected(250, 122);
+  PutGlyph(expected, GlyphOf("shnm6x12r", 0x41), 240, 105);
+  PutGlyph(expected, GlyphOf("shnmk12", 0x3021), 246, 105);
+  PutGlyph(expected, GlyphOf("shnmk12", 0x2422), 240, 117);
+  EXPECT_TRUE(panel.GuardsIntact());
+  EXPECT_EQ(panel.Bytes(), expected.Bytes()) << PanelPicture(panel.Bytes(), 250, 122);
+}
+
 TEST(Text, WhatTheSubsetLacksIsABoxAndBadBytesAreOneBoxEach) {
   const SmallSubset font;
   GuardedPanel panel(128, 64);

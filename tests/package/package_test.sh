@@ -126,7 +126,7 @@ if [ -d "$firmware" ]; then
   compiles() {
     local compiler=$1 source
     shift
-    for source in "$installed"/src/*.c; do
+    for source in "$installed"/src/*.c "$installed"/src/layouts/*.c; do
       "$compiler" "$@" -std=c99 -Wall -Wextra -Wpedantic -Werror -c "$source" \
         -o "$work/$(basename "$source").o" || return 1
     done
@@ -136,6 +136,9 @@ if [ -d "$firmware" ]; then
     check "firmware library compiles for the ATmega328P" compiles avr-gcc -mmcu=atmega328p -Os
   fi
 fi
+# The library ZIP for the Arduino IDE, PlatformIO and ESP-IDF, its folder the library's sources.
+zip=$usr/share/fontrel/Fontrel-$version.zip
+check "the library ZIP" sh -c "unzip -tq '$zip' && unzip -l '$zip' | grep -q ' Fontrel/library.properties$'"
 # The browser's page: one file that opens where it is installed, needing nothing else.
 web=$usr/share/fontrel/web
 check "the page and its JavaScript module" test -s "$web/fontrel.html" -a -s "$web/fontrel.mjs"

@@ -206,8 +206,21 @@ describe('render and the live panel', () => {
 
   test('a panel the chip cannot have is refused, and the next one drawn', () => {
     open(['shnmk12.bdf']);
-    assert.equal(fontrel.draw('亜', { width: 128, height: 60 }).ok, false);
+    assert.equal(fontrel.draw('亜', { width: 0, height: 64 }).ok, false);
     assert.equal(fontrel.draw('亜', { width: 128, height: 64 }).ok, true);
+    assert.throws(() => fontrel.draw('亜', { width: 1.5 }), RangeError);
+  });
+
+  test('an e-paper panel of 250 x 122 in rows is render\'s, and refused in pages', () => {
+    open(['shnmk12.bdf', 'shnm6x12r.bdf']);
+    const options = ['--font', 'shnmk12.bdf', '--font', 'shnm6x12r.bdf', '--display', '250x122',
+                     '--layout', 'rows', '--', '電子ペーパー 250x122'];
+    const web = fontrel.render('電子ペーパー 250x122', { display: '250x122', layout: 'rows' });
+    assertSameOutput({ ...web, bytes: web.bin }, cliOutput(['render', ...options], 'p.bin'));
+    assert.equal(web.bin.length, 32 * 122);
+    const pages = fontrel.render('x', { display: '250x122', layout: 'pages' });
+    assert.equal(pages.ok, false);
+    assert.deepEqual(pages.notices.map((notice) => notice.id), ['panel-pages-height']);
   });
 });
 
@@ -219,7 +232,15 @@ describe('what is no BDF font', () => {
     fs.writeFileSync(path.join(folder, 'empty.bdf'), '');
     fs.writeFileSync(path.join(folder, 'notes.txt'), 'A shopping list, not a font.\n');
   });
-  for (const name of ['shnmk12.pcf', 'shnm6x12r.bdf.gz', 'empty.bdf', 'notes.txt']) {
+  for (const name of ['shnmk12.pcf', 'shnm6x12r.bdf.gz']) {
+    test(`${name} is read as its BDF, as the CLI reads it`, () => {
+      const web = open([name]);
+      assert.equal(web.ok, true);
+      assert.deepEqual(web.messages, []);
+      assert.equal(fontrel.info(0).json, cli(['info', '--json', name]).stdout.toString());
+    });
+  }
+  for (const name of ['empty.bdf', 'notes.txt']) {
     test(`${name} is refused with the CLI's message and the next font opens`, () => {
       const web = open([name]);
       assert.equal(web.ok, false);
@@ -241,5 +262,20 @@ describe('what is no BDF font', () => {
     const web = open(['b12.bdf'], 'name');
     assert.equal(web.ok, false);
     assert.deepEqual(web.messages, cli(['info', '--codes', 'name', 'b12.bdf']).messages);
+  });
+});
+
+describe('the README', () => {
+  test('its example of the API runs as written', async () => {
+    const readme = fs.readFileSync(new URL('../../README.md', import.meta.url), 'utf8');
+    const section = readme.slice(readme.indexOf('### The JavaScript API'));
+    const example = section.slice(section.indexOf('```js\n') + 6, section.indexOf('```\n', 6));
+    const script = path.join(folder, 'readme-example.mjs');
+    fs.writeFileSync(script, example.replace('./fontrel.mjs', webModule()));
+    fs.rmSync(path.join(folder, 'jp_font.h'), { force: true });
+    const { spawnSync } = await import('node:child_process');
+    const run = spawnSync(process.execPath, [script], { cwd: folder });
+    assert.equal(run.status, 0, run.stderr.toString());
+    assert.match(fs.readFileSync(path.join(folder, 'jp_font.h'), 'utf8'), /jp_font_codes/);
   });
 });

@@ -14,6 +14,14 @@ const cli = cliInFolder(folder);
 const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'fontrel-downloads-'));
 const input = (name) => path.join(folder, name);
 const kText = '日本語ABC\nｶﾀｶﾅ 温度';
+// What only makes sense at a terminal: the program's name, its options, other programs.
+const kTerminalAdvice = /fontrel-cli|--[a-z]|zcat|pcf2bdf|`info`/;
+
+function writeNoFont(name) {
+  if (!fs.existsSync(input(name))) {
+    fs.writeFileSync(input(name), name === 'notes.txt' ? 'A shopping list.\n' : '');
+  }
+}
 
 let chromium;
 let opened;
@@ -89,18 +97,39 @@ describe('the page', () => {
     await japanese.page.close();
   });
 
-  test('refuses what is no BDF font with fontrel-cli\'s message and stays usable', async () => {
-    for (const name of ['shnmk12.pcf', 'empty.bdf', 'notes.txt']) {
-      if (!fs.existsSync(input(name))) {
-        fs.writeFileSync(input(name), name === 'notes.txt' ? 'A shopping list.\n' : '');
-      }
-      await choose('#font-files', [name]);
-      await page.waitForFunction(() => document.querySelector('#messages li'));
-      const shown = await messages();
-      assert.deepEqual(shown.slice(0, -1), cli(['info', name]).messages);
-      assert.match(shown.at(-1), new RegExp(`^${name.replace('.', '\\.')}: not added`));
-      assert.deepEqual(await listed('#font-list'), []);
+  test('refuses what is no BDF font in fontrel-cli\'s words, without its advice, and stays usable',
+       async () => {
+         for (const name of ['shnmk12.pcf', 'empty.bdf', 'notes.txt']) {
+           writeNoFont(name);
+           await choose('#font-files', [name]);
+           await page.waitForFunction(() => document.querySelector('#messages li'));
+           const shown = await messages();
+           const said = cli(['info', name]).messages;
+           assert.equal(shown.length - 1, said.length);
+           // The command line's line is the page's, less its name in front and its advice after.
+           shown.slice(0, -1).forEach((line, i) => {
+             assert.ok(said[i].startsWith(`fontrel-cli: ${line}`), `${line} | ${said[i]}`);
+             assert.doesNotMatch(line, kTerminalAdvice);
+           });
+           assert.match(shown.at(-1), new RegExp(`^${name.replace('.', '\\.')}: not added`));
+           assert.deepEqual(await listed('#font-list'), []);
+         }
+       });
+
+  test('refuses what is no font in Japanese, in the page\'s own words', async () => {
+    const japanese = await openPage(chromium.browser, webPage(), { language: 'ja-JP' });
+    for (const [name, expected] of [['notes.txt', 'notes.txt: グリフがありません。BDF フォントではありません'],
+                                    ['shnmk12.pcf', 'shnmk12.pcf: PCF フォントです']]) {
+      writeNoFont(name);
+      await japanese.page.$('#font-files').then((field) => field.uploadFile(input(name)));
+      await japanese.page.waitForFunction((file) => document.querySelector('#messages li')?.textContent.startsWith(file), {}, name);
+      const shown = await japanese.page.$$eval('#messages > li', (items) => items.map((item) => item.textContent));
+      assert.equal(shown[0], expected);
+      assert.match(shown.at(-1), /追加しませんでした/);
+      shown.forEach((line) => assert.doesNotMatch(line, kTerminalAdvice));
     }
+    assert.deepEqual(japanese.requests, []);
+    await japanese.page.close();
   });
 
   test('draws the typed text on the panel as fontrel-cli renders it', async () => {

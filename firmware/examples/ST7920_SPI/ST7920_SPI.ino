@@ -1,7 +1,7 @@
 // Japanese text on a 128x64 ST7920 LCD (the LCD12864 and 3D-printer display boards) over its
-// serial interface, with the Fontrel library built for rows: the ST7920's graphics memory is
-// row after row, bit 7 the leftmost pixel. Build the library with FONTREL_LAYOUT defined as
-// FONTREL_ROWS (at the top of fontrel.h in the Arduino IDE); the subset must be made for rows too.
+// serial interface, with the Fontrel library drawing in rows: the ST7920's graphics memory is
+// row after row, bit 7 the leftmost pixel. FONTREL_LAYOUT, defined before fontrel.h is included,
+// chooses the library's code for rows; the subset must be made for rows too.
 //
 // jp_font.h holds the glyphs of this sketch's string literals and nothing else. Remake it after
 // changing them (the Shinonome 12-dot fonts, as the README shows):
@@ -10,6 +10,7 @@
 //
 // Wiring: the LCD's RS (chip select) to pin 10, R/W (data) to pin 11, E (clock) to pin 13,
 // PSB to ground (serial mode).
+#define FONTREL_LAYOUT FONTREL_ROWS
 #include <fontrel.h>
 
 #include "jp_font.h"

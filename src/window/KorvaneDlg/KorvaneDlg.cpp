@@ -1,7 +1,7 @@
 #include "window/KorvaneDlg/KorvaneDlg.h"
 
-#include "font/text/NumberText.h"
 #include "platform/Application.h"
+#include "text/NumberText.h"
 #include "window/SettingWindow/SettingWindow.h"
 #include "window/framework/ProfileFile.h"
 #include "window/resources/DialogTemplates.h"

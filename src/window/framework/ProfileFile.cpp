@@ -1,9 +1,9 @@
 #include "window/framework/ProfileFile.h"
 
-#include "font/text/NumberText.h"
 #include "platform/Win32.h"
 #include "platform/Window.h"
 #include "settings/IniFile.h"
+#include "text/NumberText.h"
 #include "window/framework/ProfileLocation.h"
 
 #include <algorithm>

@@ -1,0 +1,18 @@
+#include "files/MemoryStream.h"
+
+#include <cstdlib>
+#include <memory>
+
+bool BytesWrittenBy(const std::function<bool(std::FILE *)> &write, std::vector<uint8_t> &bytes) {
+  char *buffer = nullptr;
+  std::size_t size = 0;
+  std::FILE *stream = open_memstream(&buffer, &size);
+  if (stream == nullptr) {
+    return false;
+  }
+  const bool written = write(stream) && std::ferror(stream) == 0;
+  const bool closed = std::fclose(stream) == 0;
+  const std::unique_ptr<char, decltype(&std::free)> owned(buffer, &std::free);
+  bytes.assign(buffer, buffer + size);
+  return written && closed;
+}
