@@ -17,9 +17,11 @@ const kText = '日本語ABC\nｶﾀｶﾅ 温度';
 // What only makes sense at a terminal: the program's name, its options, other programs.
 const kTerminalAdvice = /fontrel-cli|--[a-z]|zcat|pcf2bdf|`info`/;
 
+// Files that are no font: a text, an empty file, a ZIP archive (its first bytes).
 function writeNoFont(name) {
+  const content = { 'notes.txt': 'A shopping list.\n', 'fonts.zip': 'PK\x03\x04\0\0\0\0' };
   if (!fs.existsSync(input(name))) {
-    fs.writeFileSync(input(name), name === 'notes.txt' ? 'A shopping list.\n' : '');
+    fs.writeFileSync(input(name), content[name] ?? '');
   }
 }
 
@@ -99,7 +101,7 @@ describe('the page', () => {
 
   test('refuses what is no BDF font in fontrel-cli\'s words, without its advice, and stays usable',
        async () => {
-         for (const name of ['shnmk12.pcf', 'empty.bdf', 'notes.txt']) {
+         for (const name of ['fonts.zip', 'empty.bdf', 'notes.txt']) {
            writeNoFont(name);
            await choose('#font-files', [name]);
            await page.waitForFunction(() => document.querySelector('#messages li'));
@@ -119,7 +121,7 @@ describe('the page', () => {
   test('refuses what is no font in Japanese, in the page\'s own words', async () => {
     const japanese = await openPage(chromium.browser, webPage(), { language: 'ja-JP' });
     for (const [name, expected] of [['notes.txt', 'notes.txt: グリフがありません。BDF フォントではありません'],
-                                    ['shnmk12.pcf', 'shnmk12.pcf: PCF フォントです']]) {
+                                    ['fonts.zip', 'fonts.zip: ZIP 書庫です。中のフォントを取り出してください']]) {
       writeNoFont(name);
       await japanese.page.$('#font-files').then((field) => field.uploadFile(input(name)));
       await japanese.page.waitForFunction((file) => document.querySelector('#messages li')?.textContent.startsWith(file), {}, name);
