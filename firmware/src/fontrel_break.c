@@ -336,7 +336,9 @@ FONTREL_NOINLINE static fontrel_box_end fill_box(const fontrel_panel *target, co
 FONTREL_NOINLINE static uint16_t measure(const void *font, const char *text, uint16_t length,
                                          const box_kind *kind) {
   const uint8_t height = height_of(font, kind);
-  const uint8_t *room[FONTREL_GLYPH_ROOM(height)];
+  /* Room for the tallest glyph: a width is measured apart from drawing, and an optimising
+     compiler, folding the font's height in, cannot see that a smaller room holds its glyph. */
+  const uint8_t *room[FONTREL_GLYPH_ROOM(FONTREL_MAX_HEIGHT)];
   fontrel_glyph *const glyph = (fontrel_glyph *)(void *)room;
   const char *const end = text + length;
   const uint8_t box = height > FONTREL_MAX_HEIGHT ? FONTREL_MAX_HEIGHT : height;
