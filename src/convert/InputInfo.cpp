@@ -9,13 +9,6 @@
 
 namespace {
 
-Product Described(const std::string &output, const std::string &text) {
-  Product product;
-  product.files.push_back({output, std::vector<uint8_t>(text.begin(), text.end())});
-  product.ok = true;
-  return product;
-}
-
 Product DescribeImage(const NamedInput &input, const InfoOptions &options) {
   SubsetFont image;
   ImageFacts facts;
@@ -23,8 +16,9 @@ Product DescribeImage(const NamedInput &input, const InfoOptions &options) {
   if (!OpenImage(input, image, facts, messages)) {
     return {false, {}, std::move(messages), {}};
   }
-  return Described(options.output, options.json ? FormatImageInfoJson(input.name, image, facts)
-                                                : FormatImageInfoText(input.name, image, facts));
+  return TextFileProduct(options.output, options.json
+                                             ? FormatImageInfoJson(input.name, image, facts)
+                                             : FormatImageInfoText(input.name, image, facts));
 }
 
 // The faces of a collection when none is chosen: what to choose from.
@@ -38,8 +32,8 @@ bool ListFaces(const NamedInput &input, const InfoOptions &options, Product &pro
   if (faces.empty()) {
     return false;
   }
-  product = Described(options.output, options.json ? FormatFacesJson(input.name, faces)
-                                                   : FormatFacesText(input.name, faces));
+  product = TextFileProduct(options.output, options.json ? FormatFacesJson(input.name, faces)
+                                                         : FormatFacesText(input.name, faces));
   return true;
 }
 
@@ -68,6 +62,6 @@ Product DescribeFont(const OpenedFont &font, const InfoOptions &options) {
   const FontCoverage coverage = CoverageOf(font.font.glyphs);
   const FontInfo info{font.font.source, report, coverage, font.font.completeness,
                       font.font.reading.leftOut};
-  return Described(options.output, options.json ? FormatInfoJson(font.name, info)
-                                                : FormatInfoText(font.name, info));
+  return TextFileProduct(options.output, options.json ? FormatInfoJson(font.name, info)
+                                                      : FormatInfoText(font.name, info));
 }

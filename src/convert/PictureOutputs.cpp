@@ -13,10 +13,7 @@ Product MakePreview(const OpenedFont &font, int32_t code, const std::string &out
     }
     text += '\n';
   }
-  Product product;
-  product.files.push_back({output, std::vector<uint8_t>(text.begin(), text.end())});
-  product.ok = true;
-  return product;
+  return TextFileProduct(output, text);
 }
 
 Product MakeSheet(const OpenedFont &font, const SheetOptions &options) {

@@ -11,6 +11,13 @@ std::string CharacterName(uint32_t code) {
   return text + ' ' + Utf8Of(code);
 }
 
+Product TextFileProduct(const std::string &output, const std::string &text) {
+  Product product;
+  product.files.push_back({output, std::vector<uint8_t>(text.begin(), text.end())});
+  product.ok = true;
+  return product;
+}
+
 Messages MissingMessages(const std::vector<MissingCharacter> &missing) {
   Messages messages;
   for (const MissingCharacter &character : missing) {

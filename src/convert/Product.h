@@ -38,6 +38,9 @@ struct Product {
   std::vector<MissingCharacter> missing;
 };
 
+// A product made whole: one file of text.
+Product TextFileProduct(const std::string &output, const std::string &text);
+
 // The messages that say which characters had no glyph.
 Messages MissingMessages(const std::vector<MissingCharacter> &missing);
 
