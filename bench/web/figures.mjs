@@ -62,7 +62,9 @@ const inPage = await tab.evaluate(async (kanji, kana, sketchText, runs) => {
   const reading = [];
   const subsets = [];
   for (let i = 0; i < runs; ++i) {
-    reading.push(time(() => window.fontrel.openFonts([font])));
+    // A copy each time: the same bytes given again are not read again.
+    const copy = { ...font, bytes: font.bytes.slice() };
+    reading.push(time(() => window.fontrel.openFonts([copy])));
     window.fontrel.openFonts([font, half]);
     subsets.push(time(() => window.fontrel.subset([{ name: 'sketch100.ino', bytes: sketchText }])));
   }
@@ -92,11 +94,24 @@ const { keystroke, draw } = await tab.evaluate(() => {
   }
   return { keystroke: keystrokes, draw: (performance.now() - start) / 200 };
 });
+// A large font added as a person adds it, to a page without fonts: from choosing the file to the
+// font in the list, against fontrel-cli info on the same file.
+const { page: empty } = await openPage(chromium.browser, page);
+const adding = [];
+for (let i = 0; i < 3; ++i) {
+  const start = process.hrtime.bigint();
+  await (await empty.$('#font-files')).uploadFile(path.join(fonts, 'b24.bdf'));
+  await empty.waitForFunction(() => document.querySelectorAll('#font-list li').length === 1);
+  adding.push(Number(process.hrtime.bigint() - start) / 1e6);
+  await empty.$eval('#font-list li button:last-of-type', (remove) => remove.click());
+  await empty.waitForFunction(() => document.querySelectorAll('#font-list li').length === 0);
+}
 await chromium.close();
 
 const native = {
   start: cliTime(['--version']),
   read: cliTime(['info', path.join(fonts, 'shnmk12.bdf')]),
+  readLarge: cliTime(['info', path.join(fonts, 'b24.bdf')]),
   subset: cliTime(['subset', '--font', path.join(fonts, 'shnmk12.bdf'), '--font',
                    path.join(fonts, 'shnm6x12r.bdf'), sketch, 'jp_font.h']),
   draw: nativeDrawTime(),
@@ -109,6 +124,8 @@ const rows = [
   ['opening to ready', ms(median(readyTimes)), `${ms(native.start)} (--version)`,
    ratio(median(readyTimes), native.start)],
   ['reading Shinonome 12 (1 MB)', `${ms(inPage.read)} (the first: ${ms(inPage.firstRead)})`, `${ms(native.read)} (info)`, ratio(inPage.read, native.read)],
+  ['adding efont b24 (a 7.8 MB BDF), chosen to listed', ms(median(adding)),
+   `${ms(native.readLarge)} (info)`, ratio(median(adding), native.readLarge)],
   ['subset of a 100-character sketch', `${ms(inPage.subset)} (the first: ${ms(inPage.firstSubset)})`, ms(native.subset), ratio(inPage.subset, native.subset)],
   ['re-drawing the 128×64 panel after a keystroke', ms(keystroke), `${ms(native.draw)} (PanelBench)`,
    ratio(keystroke, native.draw)],

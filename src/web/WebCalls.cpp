@@ -229,16 +229,17 @@ const char *Table(const Json &request) {
 
 extern "C" {
 
-// Opens a font, {name, at, size, codes} in JSON, its bytes at `at`, which the caller keeps until
-// this returns: its number for the other calls, or -1 when it cannot be read; fontrel_answer says
-// what was said. codes: 0 automatic, 1 the glyph names, 2 ENCODING.
+// Opens a font, {name, at, size, codes, pixels, face} in JSON, its bytes at `at`, which the caller
+// keeps until this returns: its number for the other calls, or -1 when it cannot be read;
+// fontrel_answer says what was said. codes: 0 automatic, 1 the glyph names, 2 ENCODING; pixels and
+// face as --size and --face (an outline font's cell height, a collection's face).
 EMSCRIPTEN_KEEPALIVE int fontrel_open_font(const char *text) {
   Module &module = State();
   const Json request = Json::parse(text);
   auto font = std::make_unique<PageFont>();
   FontOptions options;
   options.codes = static_cast<CodeReading>(request.at("codes"));
-  options.size = request.value("size", 0);
+  options.size = request.value("pixels", 0);
   options.face = request.value("face", -1);
   const bool opened = OpenFont(InputOf(request), options, font->font, font->said);
   Product product;
@@ -306,17 +307,23 @@ EMSCRIPTEN_KEEPALIVE const uint8_t *fontrel_file(int index) {
 
 // Draws text with the fonts (by number) as render does, with the chip's own library and the
 // built-in mapping, on a panel of width x height with the first cell's top-left pixel at (x, y),
-// bit 0 on top in pages (fontrel_drawn_pages). Returns how many characters had no glyph
-// (fontrel_drawn_missing), or -1 when nothing could be drawn; fontrel_answer says what was said.
+// bit 0 on top in pages (fontrel_drawn_pages); in a box of boxWidth x boxHeight at (x, y) as
+// render --box draws it, with hang and leading, when boxWidth is not 0. Returns how many
+// characters had no glyph (fontrel_drawn_missing), or -1 when nothing could be drawn;
+// fontrel_answer says what was said.
 EMSCRIPTEN_KEEPALIVE int fontrel_draw(const int *fonts, int count, const char *text, int width,
-                                      int height, int x, int y) {
+                                      int height, int x, int y, int boxWidth, int boxHeight,
+                                      int leading, int hang) {
   Module &module = State();
   std::vector<const GlyphSet *> glyphs;
   for (int i = 0; i < count; ++i) {
     glyphs.push_back(&module.fonts.at(fonts[i])->font.font.glyphs);
   }
-  Product drawn =
-      DrawText(glyphs, nullptr, text, {width, height, x, y, std::nullopt}, module.panel);
+  PanelOptions options{width, height, x, y, std::nullopt};
+  if (boxWidth != 0) {
+    options.box = TextBox{boxWidth, boxHeight, leading, hang != 0};
+  }
+  Product drawn = DrawText(glyphs, nullptr, text, options, module.panel);
   module.missing.clear();
   for (const MissingCharacter &character : drawn.missing) {
     module.missing.push_back(character.code);

@@ -5,6 +5,10 @@
 
 const kCodeReadings = { automatic: 0, name: 1, encoding: 2 };
 const kLayouts = ['pages', 'pages-msb', 'rows', 'rows-lsb'];
+const kSmallestSize = 8;
+const kLargestSize = 24;
+const kLargestBoxSide = 32767;
+const kMostLeading = 255;
 const kWorkFolder = '/work';
 const kStandardOutput = '/run/stdout';
 const kStandardError = '/run/stderr';
@@ -39,6 +43,33 @@ function pairOf(text, separator, what) {
   return numbers;
 }
 
+// The box's [width, height], checked with its leading as render --box and --leading check them.
+function boxOf(box, leading) {
+  const [width, height] = pairOf(box, 'x', 'box');
+  if (width < 1 || width > kLargestBoxSide || height < 1 || height > kLargestBoxSide) {
+    throw new RangeError(`box is WIDTHxHEIGHT, each 1 to ${kLargestBoxSide}`);
+  }
+  if (!Number.isInteger(leading) || leading < 0 || leading > kMostLeading) {
+    throw new RangeError(`leading is a number of rows, 0 to ${kMostLeading}`);
+  }
+  return [width, height];
+}
+
+// An outline font's size as --size takes it, or 0 for the font's own.
+function checkSize(size) {
+  if (size !== 0 && !(Number.isInteger(size) && size >= kSmallestSize && size <= kLargestSize)) {
+    throw new RangeError(`size is 0 or a whole number from ${kSmallestSize} to ${kLargestSize}`);
+  }
+  return size;
+}
+
+function checkFace(face) {
+  if (!(Number.isInteger(face) && face >= -1)) {
+    throw new RangeError('face is -1 or a face number (0, 1, 2, ...)');
+  }
+  return face;
+}
+
 function checkLayout(layout) {
   if (!kLayouts.includes(layout)) {
     throw new RangeError(`layout is one of ${kLayouts.join(', ')}`);
@@ -54,7 +85,7 @@ export class Fontrel {
       this.fs.mkdir(folder);
     }
     this.fs.chdir(kWorkFolder);
-    this.open = []; // the fonts open, in order: {name, bytes, codes, id}
+    this.open = []; // the fonts open, in order: {name, bytes, codes, size, face, id}
   }
 
   // Runs fontrel-cli with args (without the program's name) on the files given, [{name, bytes}],
@@ -77,22 +108,28 @@ export class Fontrel {
     }
   }
 
-  // Opens the fonts, [{name, bytes}], in order: a character comes from the first that has it, as
-  // with several --font. codes: 'automatic', 'name' or 'encoding' (--codes). Replaces the fonts
-  // opened before, also when one of them cannot be read; a font given again with the same bytes,
-  // name and codes is not read again. fonts: each font's name and glyph count.
-  openFonts(fonts, { codes = 'automatic' } = {}) {
+  // Opens the fonts, [{name, bytes, size, face}], in order: a character comes from the first that
+  // has it, as with several --font. codes: 'automatic', 'name' or 'encoding' (--codes); size: an
+  // outline font's cell height in pixels (--size; 0, its own bitmaps' size or 12); face: the face
+  // of a font collection, from 0 (--face; -1, none chosen). A font's own size and face come
+  // before these. Replaces the fonts opened before, also when one of them cannot be read; a font
+  // given again with the same bytes, name and options is not read again. fonts: each font's name
+  // and glyph count.
+  openFonts(fonts, { codes = 'automatic', size = 0, face = -1 } = {}) {
     if (!(codes in kCodeReadings)) {
       throw new RangeError(`codes is one of ${Object.keys(kCodeReadings).join(', ')}`);
     }
-    const wanted = fonts.map((font) => ({ name: baseName(font.name, 'font.bdf'), bytes: font.bytes,
-                                          codes }));
+    const wanted = fonts.map((font) => ({
+      name: baseName(font.name, 'font.bdf'), bytes: font.bytes, codes,
+      size: checkSize(font.size ?? size), face: checkFace(font.face ?? face),
+    }));
     const kept = [];
     const said = { messages: [], notices: [] };
     let ok = true;
     for (const font of wanted) {
       const open = this.open.find((entry) => !kept.includes(entry) && entry.name === font.name &&
-                                             entry.bytes === font.bytes && entry.codes === codes);
+                                             entry.bytes === font.bytes && entry.codes === codes &&
+                                             entry.size === font.size && entry.face === font.face);
       const entry = open ?? this.openFont(font);
       said.messages.push(...entry.answer.messages);
       said.notices.push(...entry.answer.notices);
@@ -166,8 +203,8 @@ export class Fontrel {
     const request = { call: 'render', fonts: this.fonts(), text: String(text), width, height, x, y,
                       scale, layout: checkLayout(layout) };
     if (box) {
-      const [boxWidth, boxHeight] = pairOf(box, 'x', 'box');
-      request.box = { width: boxWidth, height: boxHeight, leading, hang };
+      const [boxWidth, boxHeight] = boxOf(box, leading);
+      request.box = { width: boxWidth, height: boxHeight, leading, hang: Boolean(hang) };
     }
     const result = this.withInputs(table ? [table] : [], 'table.txt', ([mapping]) =>
       this.make(mapping ? { ...request, table: mapping } : request));
@@ -206,18 +243,21 @@ export class Fontrel {
   }
 
   // The live panel: text drawn on the fonts opened, as render draws it, on a panel of width x
-  // height with the first cell's top-left pixel at (x, y). pages: the display memory in pages,
-  // bit 0 on top (width * ceil(height / 8) bytes, the rows past height blank); missing: the
-  // Unicode values without a glyph.
-  draw(text, { width = 128, height = 64, x = 0, y = 0 } = {}) {
+  // height with the first cell's top-left pixel at (x, y); with box ('WIDTHxHEIGHT'), broken into
+  // lines to fit a box of that size at (x, y) as render --box breaks it, with hang and leading.
+  // pages: the display memory in pages, bit 0 on top (width * ceil(height / 8) bytes, the rows
+  // past height blank); missing: the Unicode values without a glyph.
+  draw(text, { width = 128, height = 64, x = 0, y = 0, box, hang = false, leading = 0 } = {}) {
     for (const [what, value] of Object.entries({ width, height, x, y })) {
       if (!Number.isInteger(value)) {
         throw new RangeError(`${what} is a whole number`);
       }
     }
+    const [boxWidth, boxHeight] = box ? boxOf(box, leading) : [0, 0];
     const pointer = this.string(String(text));
     const missingCount = this.withNumbers(this.fonts(), (table, count) =>
-      this.core._fontrel_draw(table, count, pointer, width, height, x, y));
+      this.core._fontrel_draw(table, count, pointer, width, height, x, y, boxWidth, boxHeight,
+                              leading, hang ? 1 : 0));
     this.core._free(pointer);
     const answer = this.answer();
     const said = { messages: answer.messages, notices: answer.notices };
@@ -272,7 +312,8 @@ export class Fontrel {
     const at = this.core._malloc(Math.max(1, bytes.length));
     this.core.HEAPU8.set(bytes, at);
     const request = this.string(JSON.stringify({ name: font.name, at, size: bytes.length,
-                                                 codes: kCodeReadings[font.codes] }));
+                                                 codes: kCodeReadings[font.codes],
+                                                 pixels: font.size, face: font.face }));
     try {
       const id = this.core._fontrel_open_font(request);
       return { ...font, id, answer: this.answer() };
@@ -344,8 +385,11 @@ export class Fontrel {
   }
 }
 
-// Loads the WebAssembly module; resolves to a Fontrel.
+// Loads the WebAssembly module; resolves to a Fontrel. Its bytes are kept gzip-compressed (a page
+// of two thirds the size) and unpacked by the browser's own decompressor, without a request.
 export async function createFontrel() {
-  const wasmBinary = Uint8Array.from(atob(kWebAssembly), (letter) => letter.charCodeAt(0));
+  const packed = Uint8Array.from(atob(kWebAssembly), (letter) => letter.charCodeAt(0));
+  const unpacking = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
+  const wasmBinary = new Uint8Array(await new Response(unpacking).arrayBuffer());
   return new Fontrel(await createFontrelCore({ wasmBinary }));
 }

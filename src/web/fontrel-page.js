@@ -9,12 +9,21 @@ const kTexts = {
     loading: 'Loading…',
     ready: 'Ready.',
     fonts: 'Fonts',
-    fontsHelp: 'BDF fonts, chosen or dropped here. A character comes from the first font that has it.',
-    chooseFonts: 'Choose BDF fonts…',
+    fontsHelp: 'Fonts (BDF, PCF, TrueType, OpenType, also gzip-compressed BDF and PCF), chosen or dropped here. A character comes from the first font that has it.',
+    chooseFonts: 'Choose fonts…',
     codes: 'Codes from',
     codesAutomatic: 'automatic',
     codesName: 'glyph names',
     codesEncoding: 'ENCODING',
+    size: 'Outline size (pixels)',
+    sizeHelp: 'TrueType and OpenType fonts are drawn this many pixels high, 8 to 24: from their own bitmaps of that size where they have them. Empty: their own bitmaps\' size, or 12.',
+    face: 'Face of a collection',
+    faceHelp: 'A font collection (.ttc, .otc) holds several fonts: the one with this number is read, from 0.',
+    wrap: 'Wrap the text in a box',
+    boxWidth: 'Box width',
+    boxHeight: 'Box height',
+    hang: 'Let 、 and 。 hang past the edge',
+    glyphCount: (count) => `${count} glyphs`,
     remove: 'Remove',
     moveUp: 'Move up',
     text: 'Text',
@@ -42,7 +51,7 @@ const kTexts = {
     builtinMapping: 'built-in JIS X 0208 mapping',
     downloadTable: 'Unicode table (.bin)',
     messages: 'Messages',
-    noFont: 'Choose a BDF font first.',
+    noFont: 'Choose a font first.',
     notAdded: 'not added',
     panelLabel: 'The panel as the display shows it',
     glyphLabel: 'The glyph magnified as the display gets it',
@@ -53,12 +62,21 @@ const kTexts = {
     loading: '読み込み中…',
     ready: '準備ができました。',
     fonts: 'フォント',
-    fontsHelp: 'BDF フォントを選ぶか、ここにドロップしてください。文字は、それを持つ最初のフォントから取られます。',
-    chooseFonts: 'BDF フォントを選ぶ…',
+    fontsHelp: 'フォント (BDF、PCF、TrueType、OpenType、gzip 圧縮の BDF と PCF) を選ぶか、ここにドロップしてください。文字は、それを持つ最初のフォントから取られます。',
+    chooseFonts: 'フォントを選ぶ…',
     codes: 'コードの読み方',
     codesAutomatic: '自動',
     codesName: 'グリフ名',
     codesEncoding: 'ENCODING',
+    size: 'アウトラインの大きさ (ピクセル)',
+    sizeHelp: 'TrueType と OpenType のフォントをこの高さ (8〜24 ピクセル) で描きます。その大きさのビットマップを持つフォントは、それを使います。空欄なら、フォント自身のビットマップの大きさか 12 です。',
+    face: 'コレクション内の番号',
+    faceHelp: 'フォントコレクション (.ttc, .otc) には複数のフォントが入っています。この番号 (0 から) のフォントを読みます。',
+    wrap: 'ボックスの中で折り返す',
+    boxWidth: 'ボックスの幅',
+    boxHeight: 'ボックスの高さ',
+    hang: '、と。を右端の外にぶら下げる',
+    glyphCount: (count) => `${count} グリフ`,
     remove: '外す',
     moveUp: '上へ',
     text: 'テキスト',
@@ -86,7 +104,7 @@ const kTexts = {
     builtinMapping: '組み込みの JIS X 0208 対応表',
     downloadTable: 'Unicode 表 (.bin)',
     messages: 'メッセージ',
-    noFont: 'まず BDF フォントを選んでください。',
+    noFont: 'まずフォントを選んでください。',
     notAdded: '追加しませんでした',
     panelLabel: '表示器に映るままのパネル',
     glyphLabel: '表示器に送られるままに拡大したグリフ',
@@ -103,6 +121,8 @@ const kGlyphCell = 14;
 const page = {
   language: navigator.language?.toLowerCase().startsWith('ja') ? 'ja' : 'en',
   fonts: [], // {name, bytes}, in the order characters are looked for
+  fontsOpen: false, // whether the fonts opened together with the size and face chosen
+  glyphCounts: [], // each font's glyphs as opened
   sketches: [], // {name, bytes}
   mapping: null, // {name, bytes}, or null for the built-in mapping
   fontrel: null,
@@ -178,9 +198,18 @@ function fileItem(file, list, index, canMoveUp) {
   return item;
 }
 
+// Each font with how many glyphs it gave, as opened.
 function showFonts() {
-  element('font-list').replaceChildren(
-    ...page.fonts.map((font, i) => fileItem(font, page.fonts, i, true)));
+  element('font-list').replaceChildren(...page.fonts.map((font, i) => {
+    const item = fileItem(font, page.fonts, i, true);
+    if (page.glyphCounts[i] !== undefined) {
+      const count = document.createElement('span');
+      count.className = 'count';
+      count.textContent = ` (${say('glyphCount')(page.glyphCounts[i])})`;
+      item.firstChild.after(count);
+    }
+    return item;
+  }));
   const select = element('glyph-font');
   const chosen = select.selectedIndex;
   select.replaceChildren(...page.fonts.map((font, i) => new Option(font.name, String(i))));
@@ -199,14 +228,28 @@ async function filesOf(fileList) {
   })));
 }
 
+// A font collection's bytes begin with the tag 'ttcf': only those take the face chosen.
+function isCollection(bytes) {
+  return bytes.length >= 4 && String.fromCharCode(...bytes.subarray(0, 4)) === 'ttcf';
+}
+
+// Opens the fonts with the page's code reading, outline size and collection face.
+function openFonts(fonts) {
+  const chosen = Number.parseInt(element('font-size').value, 10);
+  const size = Number.isNaN(chosen) ? 0 : Math.min(Math.max(chosen, 8), 24);
+  const face = Math.max(Number.parseInt(element('font-face').value, 10) || 0, 0);
+  return page.fontrel.openFonts(
+    fonts.map((font) => ({ ...font, face: isCollection(font.bytes) ? face : -1 })),
+    { codes: element('codes').value, size });
+}
+
 // Adds the fonts that can be read, each alone and then with those before it; says why of the rest.
 async function addFonts(fileList) {
-  const codes = element('codes').value;
   const notices = [];
   const said = (notice) => notices.some((known) => JSON.stringify(known) === JSON.stringify(notice));
   for (const font of await filesOf(fileList)) {
-    const alone = page.fontrel.openFonts([font], { codes });
-    const together = alone.ok && page.fontrel.openFonts([...page.fonts, font], { codes });
+    const alone = openFonts([font]);
+    const together = alone.ok && openFonts([...page.fonts, font]);
     if (alone.ok && together.ok) {
       page.fonts.push(font);
       notices.push(...together.notices.filter((notice) => !said(notice)));
@@ -220,7 +263,10 @@ async function addFonts(fileList) {
 }
 
 function fontsChanged(notices) {
-  const opened = page.fontrel.openFonts(page.fonts, { codes: element('codes').value });
+  const opened = openFonts(page.fonts);
+  // With another size or face a font may no longer open: the list stays, nothing is drawn.
+  page.fontsOpen = opened.ok && page.fonts.length > 0;
+  page.glyphCounts = opened.ok ? opened.fonts.map((font) => font.glyphs) : [];
   showMessages(notices ?? opened.notices);
   showFonts();
   drawPanel();
@@ -236,9 +282,12 @@ async function addSketches(fileList) {
 
 function panelSettings() {
   const number = (id) => Number.parseInt(element(id).value, 10) || 0;
+  const side = (id) => Math.min(Math.max(number(id), 1), 32767);
   return {
     width: number('width'), height: number('height'), x: number('x'), y: number('y'),
     scale: Math.min(Math.max(number('scale'), 1), 16), layout: element('layout').value,
+    box: element('wrap').checked ? `${side('box-width')}x${side('box-height')}` : undefined,
+    hang: element('hang').checked,
   };
 }
 
@@ -246,12 +295,16 @@ function panelSettings() {
 // between pixels once they are large enough to show one.
 function drawPanel() {
   const canvas = element('panel');
-  if (page.fonts.length === 0) {
+  if (!page.fontsOpen) {
     canvas.width = 0;
     return;
   }
-  const { width, height, x, y, scale } = panelSettings();
-  const drawn = page.fontrel.draw(element('text').value, { width, height, x, y });
+  const { width, height, x, y, scale, box, hang } = panelSettings();
+  const drawn = page.fontrel.draw(element('text').value, { width, height, x, y, box, hang });
+  // A box too small for the text still shows what fits, with what was left out under it.
+  element('panel-note').textContent = drawn.notices
+    .filter((notice) => notice.id === 'box-full')
+    .map((notice) => noticeText(notice, page.language)).join('\n');
   if (!drawn.pages) {
     showMessages(drawn.notices);
     return;
@@ -288,7 +341,7 @@ function scheduleMissing() {
 
 function showMissing() {
   const list = element('missing-list');
-  if (page.fonts.length === 0 || subsetTexts().length === 0) {
+  if (!page.fontsOpen || subsetTexts().length === 0) {
     list.replaceChildren();
     return;
   }
@@ -310,7 +363,7 @@ function showMissing() {
 function showGlyph() {
   const canvas = element('glyph');
   const code = element('glyph-code').value.trim();
-  if (page.fonts.length === 0 || code === '') {
+  if (!page.fontsOpen || code === '') {
     canvas.width = 0;
     element('glyph-text').textContent = '';
     return;
@@ -350,7 +403,7 @@ function download(bytes, name) {
 
 // Runs one output for a download: its messages shown, the file saved when there is one.
 function offer(make, name) {
-  if (page.fonts.length === 0) {
+  if (!page.fontsOpen) {
     showMessages([], say('noFont'));
     return;
   }
@@ -364,9 +417,9 @@ function offer(make, name) {
 function wireDownloads() {
   const fontIndex = () => Number(element('glyph-font').value) || 0;
   const render = () => {
-    const { width, height, x, y, scale, layout } = panelSettings();
-    return page.fontrel.render(element('text').value,
-                               { display: `${width}x${height}`, at: `${x},${y}`, scale, layout });
+    const { width, height, x, y, scale, layout, box, hang } = panelSettings();
+    return page.fontrel.render(element('text').value, { display: `${width}x${height}`,
+                                                        at: `${x},${y}`, scale, layout, box, hang });
   };
   element('download-subset').addEventListener('click', () => {
     offer(() => page.fontrel.subset(subsetTexts(), { name: subsetName(), layout: element('layout').value }),
@@ -448,8 +501,14 @@ function wireControls() {
     drawPanel();
     scheduleMissing();
   });
-  for (const id of ['width', 'height', 'x', 'y', 'scale']) {
+  for (const id of ['width', 'height', 'x', 'y', 'scale', 'box-width', 'box-height']) {
     element(id).addEventListener('input', drawPanel);
+  }
+  for (const id of ['wrap', 'hang']) {
+    element(id).addEventListener('change', drawPanel);
+  }
+  for (const id of ['font-size', 'font-face']) {
+    element(id).addEventListener('change', () => fontsChanged());
   }
   element('glyph-code').addEventListener('input', showGlyph);
   element('glyph-font').addEventListener('change', showGlyph);

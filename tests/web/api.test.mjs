@@ -195,6 +195,37 @@ describe('render and the live panel', () => {
     });
   }
 
+  // Broken into lines by the chip's rules: as render --box, with --hang and --leading.
+  const boxes = [
+    ['「ですね。」と言った。温度23℃、湿度45%です。', '128x64', '0,0', '64x48', false, 0],
+    ['ちょっと待って……コーヒーを', '128x64', '3,2', '60x64', true, 2],
+    ['https://example.com/a は長い', '96x32', '0,0', '90x24', false, 0],
+  ];
+  for (const [text, display, at, box, hang, leading] of boxes) {
+    const options = ['--font', 'shnmk12.bdf', '--font', 'shnm6x12r.bdf', '--display', display,
+                     `--at=${at}`, '--box', box, ...(hang ? ['--hang'] : []), '--leading',
+                     String(leading), '--', text];
+    test(`${JSON.stringify(text)} in a box of ${box}${hang ? ', hanging' : ''}`, () => {
+      open(['shnmk12.bdf', 'shnm6x12r.bdf']);
+      const web = fontrel.render(text, { display, at, box, hang, leading });
+      const expected = cliOutput(['render', ...options], 'p.bin');
+      assertSameOutput({ ...web, bytes: web.bin }, expected);
+      const [width, height] = display.split('x').map(Number);
+      const [x, y] = at.split(',').map(Number);
+      const drawn = fontrel.draw(text, { width, height, x, y, box, hang, leading });
+      assert.ok(Buffer.from(drawn.pages).equals(expected.bytes));
+    });
+  }
+
+  test('a box or leading render --box would refuse is refused', () => {
+    open(['shnmk12.bdf']);
+    for (const box of ['0x10', '10', '10x40000', 'ax2']) {
+      assert.throws(() => fontrel.draw('亜', { box }), RangeError, box);
+      assert.throws(() => fontrel.render('亜', { box }), RangeError, box);
+    }
+    assert.throws(() => fontrel.draw('亜', { box: '10x10', leading: 256 }), RangeError);
+  });
+
   test('render with a mapping text for the built-in mapping', () => {
     open(['shnmk12.bdf']);
     const web = fontrel.render('　', { table: read('jis0208-sample.txt') });
@@ -262,6 +293,56 @@ describe('what is no BDF font', () => {
     const web = open(['b12.bdf'], 'name');
     assert.equal(web.ok, false);
     assert.deepEqual(web.messages, cli(['info', '--codes', 'name', 'b12.bdf']).messages);
+  });
+});
+
+describe('outline fonts', () => {
+  const kDotGothic = '/usr/share/fonts/truetype/dotgothic16/DotGothic16-Regular.ttf';
+  const kNotoCollection = '/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc';
+  before(() => {
+    for (const file of [kDotGothic, kNotoCollection]) {
+      fs.symlinkSync(file, path.join(folder, path.basename(file)));
+    }
+  });
+  const cases = [
+    ['DotGothic16-Regular.ttf', { size: 16 }, ['--size', '16']],
+    ['shnmk12-bitmaps.ttf', {}, []],
+    ['NotoSansCJK-Regular.ttc', { size: 12, face: 1 }, ['--size', '12', '--face', '1']],
+  ];
+  for (const [name, choice, flags] of cases) {
+    test(`${name} ${flags.join(' ')} is render's and info's`, () => {
+      const web = fontrel.openFonts([read(name)], choice);
+      assert.equal(web.ok, true);
+      const text = '日本語のテキスト ABC';
+      const options = ['--font', name, ...flags, '--display', '160x32', '--', text];
+      const drawn = fontrel.render(text, { display: '160x32' });
+      assertSameOutput({ ...drawn, bytes: drawn.bin }, cliOutput(['render', ...options], 'p.bin'));
+      assert.equal(fontrel.info(0).json, cli(['info', '--json', ...flags, name]).stdout.toString());
+    });
+  }
+
+  test('a collection without a face is refused with its faces, as the CLI refuses it', () => {
+    const web = fontrel.openFonts([read('NotoSansCJK-Regular.ttc')], { size: 12 });
+    assert.equal(web.ok, false);
+    assert.deepEqual(web.messages, cli(['render', '--font', 'NotoSansCJK-Regular.ttc', '--size', '12',
+                                        'x', '-']).messages);
+  });
+
+  test('a size the CLI would refuse is refused', () => {
+    for (const size of [7, 25, 1.5, '12']) {
+      assert.throws(() => fontrel.openFonts([read('shnmk12.bdf')], { size }), RangeError);
+    }
+    assert.throws(() => fontrel.openFonts([read('shnmk12.bdf')], { face: -2 }), RangeError);
+  });
+
+  test('the same font at another size is read again', () => {
+    const font = read('DotGothic16-Regular.ttf');
+    assert.equal(fontrel.openFonts([font], { size: 16 }).ok, true);
+    assert.equal(fontrel.openFonts([font], { size: 12 }).ok, true);
+    const drawn = fontrel.render('亜あ', { display: '32x16' });
+    assertSameOutput({ ...drawn, bytes: drawn.bin },
+                     cliOutput(['render', '--font', 'DotGothic16-Regular.ttf', '--size', '12',
+                                '--display', '32x16', '--', '亜あ'], 'p.bin'));
   });
 });
 

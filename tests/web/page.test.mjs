@@ -47,15 +47,20 @@ function cliFile(args, out) {
   return bytes;
 }
 
-async function choose(selector, names) {
-  const field = await page.$(selector);
+async function choose(selector, names, on = page) {
+  const field = await on.$(selector);
   await field.uploadFile(...names.map(input));
 }
 
-async function setField(selector, value) {
-  await page.$eval(selector, (field, text) => {
-    field.value = text;
-    field.dispatchEvent(new Event(field.tagName === 'SELECT' ? 'change' : 'input', { bubbles: true }));
+async function setField(selector, value, on = page) {
+  await on.$eval(selector, (field, text) => {
+    if (field.type === 'checkbox') {
+      field.checked = text;
+    } else {
+      field.value = text;
+    }
+    const changes = field.tagName === 'SELECT' || field.type === 'checkbox' || field.id.startsWith('font-');
+    field.dispatchEvent(new Event(changes ? 'change' : 'input', { bubbles: true }));
   }, value);
 }
 
@@ -63,8 +68,8 @@ const listed = (selector) => page.$$eval(`${selector} > li`, (items) => items.ma
 const messages = () => listed('#messages');
 
 // The panel's pixels as the canvas shows them: lit where a cell's centre has the ink's colour.
-async function panelPixels(width, height, scale) {
-  return page.$eval('#panel', (canvas, w, h, s) => {
+async function panelPixels(width, height, scale, on = page) {
+  return on.$eval('#panel', (canvas, w, h, s) => {
     const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
     const lit = [];
     for (let y = 0; y < h; ++y) {
@@ -209,6 +214,32 @@ describe('the page', () => {
     await page.click('#download-table');
     assert.ok((await downloaded(downloads, 'jis0208-sample.txt.bin'))
       .equals(cliFile(['table', 'jis0208-sample.txt'], 'jis0208-sample.txt.bin')));
+  });
+
+  test('adds a TrueType font at the size chosen and wraps the text in a box as render --box', async () => {
+    const other = (await openPage(chromium.browser, webPage(), { language: 'en-US' })).page;
+    const name = 'DotGothic16-Regular.ttf';
+    if (!fs.existsSync(input(name))) {
+      fs.symlinkSync(`/usr/share/fonts/truetype/dotgothic16/${name}`, input(name));
+    }
+    await setField('#font-size', '16', other);
+    await choose('#font-files', [name], other);
+    await other.waitForFunction(() => document.querySelectorAll('#font-list li').length === 1);
+    const glyphs = JSON.parse(cli(['info', '--json', '--size', '16', name]).stdout).glyphs;
+    const listedFont = await other.$eval('#font-list li', (item) => item.textContent);
+    assert.ok(listedFont.startsWith(`${name} (${glyphs} glyphs)`), listedFont);
+    const text = '「ですね。」と言った。温度23℃、湿度45%';
+    await setField('#text', text, other);
+    const font = ['--font', name, '--size', '16'];
+    assert.deepEqual(await panelPixels(128, 64, 4, other),
+                     pixelsOfPages(cliFile(['render', ...font, '--', text], 'panel.bin'), 128, 64));
+    for (const [field, value] of [['#box-width', '70'], ['#box-height', '48'], ['#hang', true], ['#wrap', true]]) {
+      await setField(field, value, other);
+    }
+    const boxed = cliFile(['render', ...font, '--box', '70x48', '--hang', '--', text], 'panel.bin');
+    assert.deepEqual(await panelPixels(128, 64, 4, other), pixelsOfPages(boxed, 128, 64));
+    assert.match(await other.$eval('#panel-note', (note) => note.textContent), /holds 3 lines/);
+    await other.close();
   });
 
   test('reaches every control by the keyboard', async () => {
