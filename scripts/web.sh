@@ -97,7 +97,9 @@ if [ ! -x "$generator" ] || [ src/codes/generator/MakeJisX0208Mapping.cpp -nt "$
     -o "$generator"
 fi
 
-emcmake cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+# Optimised for speed: at -Os the page read a sketch's literals nine times slower, to save a tenth
+# of the page's size.
+emcmake cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DFONTREL_GUI=OFF -DFONTREL_TESTS=OFF -DFONTREL_BENCH=OFF -DFONTREL_DOCS=OFF \
   -DFONTREL_STATIC_CLI=OFF -DCMAKE_CXX_FLAGS=-fexceptions \
   -DPNG_LIBRARY="$deps/lib/libpng.a" -DPNG_PNG_INCLUDE_DIR="$deps/include" \

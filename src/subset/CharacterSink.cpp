@@ -16,8 +16,13 @@ CharacterSink::~CharacterSink() {
 }
 
 void CharacterSink::Add(uint32_t code, int line) {
-  if (!IsControlCharacter(code)) {
-    places_.emplace(code, name_ + ":" + std::to_string(line));
+  if (IsControlCharacter(code)) {
+    return;
+  }
+  // The place is made only for a character not seen before: a long text repeats most of its.
+  const auto place = places_.lower_bound(code);
+  if (place == places_.end() || place->first != code) {
+    places_.emplace_hint(place, code, name_ + ":" + std::to_string(line));
   }
 }
 

@@ -77,6 +77,26 @@ function checkLayout(layout) {
   return layout;
 }
 
+// The module's /dev/random and /dev/urandom give a byte a call, about 70 kB a second: reading
+// one as a font would take hours to reach the input limit the CLI reaches in seconds. These fill
+// whole reads from the same source.
+function fastRandomDevices(fs) {
+  const device = fs.makedev(64, 0);
+  fs.registerDevice(device, {
+    read(stream, buffer, offset, length) {
+      for (let at = offset; at < offset + length; at += 65536) {
+        crypto.getRandomValues(buffer.subarray(at, Math.min(at + 65536, offset + length)));
+      }
+      return length;
+    },
+    write: (stream, buffer, offset, length) => length,
+  });
+  for (const name of ['/dev/random', '/dev/urandom']) {
+    fs.unlink(name);
+    fs.mkdev(name, device);
+  }
+}
+
 export class Fontrel {
   constructor(core) {
     this.core = core;
@@ -85,6 +105,7 @@ export class Fontrel {
       this.fs.mkdir(folder);
     }
     this.fs.chdir(kWorkFolder);
+    fastRandomDevices(this.fs);
     this.open = []; // the fonts open, in order: {name, bytes, codes, size, face, id}
   }
 
