@@ -3,7 +3,7 @@
 #include "AppTestSupport.h"
 #include "core/ClassicRecords.h"
 
-#include "font/BdfReader.h"
+#include "font/WindowBdfReader.h"
 #include "window/resources/ResourceIds.h"
 
 #include <filesystem>

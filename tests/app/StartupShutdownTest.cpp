@@ -4,7 +4,7 @@
 #include "AppTestSupport.h"
 
 #include "PreviewCheck.h"
-#include "font/BdfReader.h"
+#include "font/WindowBdfReader.h"
 #include "platform/WindowHost.h"
 #include "window/Korvane_1/KorvaneApp.h"
 #include "window/SettingWindow/SettingWindow.h"

@@ -3,7 +3,7 @@
 #include "cli/BdfText.h"
 #include "cli/CliRunner.h"
 #include "cli/TempFolder.h"
-#include "font/BdfReader.h"
+#include "font/WindowBdfReader.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>

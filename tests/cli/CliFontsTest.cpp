@@ -6,7 +6,7 @@
 #include "cli/CoreOutputs.h"
 #include "cli/JsonValue.h"
 #include "cli/TempFolder.h"
-#include "font/BdfReader.h"
+#include "font/WindowBdfReader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "font/BdfReader.h"
 #include "font/GlyphSet.h"
+#include "font/WindowBdfReader.h"
 
 #include "ClassicRecords.h"
 
@@ -28,7 +28,7 @@ inline std::vector<std::string> BlankRows(const std::string &blank = "0000") {
 }
 
 struct ReadOutcome {
-  BdfReadResult result;
+  WindowBdfResult result;
   GlyphSet glyphs;
   ClassicRecords store; // the glyphs as records
 };
@@ -36,7 +36,7 @@ struct ReadOutcome {
 inline ReadOutcome ReadFont(const std::string &bytes) {
   ReadOutcome outcome;
   FilePtr file = StreamOf(bytes);
-  outcome.result = ReadBdfFont(file.get(), outcome.glyphs);
+  outcome.result = ReadWindowBdf(file.get(), outcome.glyphs);
   outcome.store = ClassicRecords(outcome.glyphs);
   return outcome;
 }

@@ -2,9 +2,9 @@
 
 #include "ClassicRecords.h"
 #include "TestStreams.h"
-#include "font/BdfReader.h"
 #include "font/MultiByteBinary.h"
 #include "font/SingleByteHeader.h"
+#include "font/WindowBdfReader.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ std::unique_ptr<LoadedFont> Load(const std::string &text, CodeReading codes) {
 GlyphSet WindowGlyphs(const std::string &text) {
   GlyphSet glyphs;
   FilePtr file = StreamOf(text);
-  EXPECT_TRUE(ReadBdfFont(file.get(), glyphs).Succeeded());
+  EXPECT_TRUE(ReadWindowBdf(file.get(), glyphs).Succeeded());
   return glyphs;
 }
 

@@ -115,7 +115,7 @@ TEST(MultiByteBinary, RealFullWidthFont) {
   FilePtr file(std::fopen(path.c_str(), "r"));
   ASSERT_NE(file, nullptr);
   GlyphSet store;
-  ASSERT_TRUE(ReadBdfFont(file.get(), store).Succeeded());
+  ASSERT_TRUE(ReadWindowBdf(file.get(), store).Succeeded());
   const std::string binary =
       BytesWrittenBy([&](std::FILE *out) { WriteMultiByteBinary(store, out); });
   ASSERT_EQ(binary.size(), 258048u);

@@ -117,7 +117,7 @@ TEST(SingleByteHeader, RealHalfWidthFont) {
   FilePtr file(std::fopen(TestFontPath("shnm6x12r.bdf").c_str(), "r"));
   ASSERT_NE(file, nullptr);
   GlyphSet store;
-  ASSERT_TRUE(ReadBdfFont(file.get(), store).Succeeded());
+  ASSERT_TRUE(ReadWindowBdf(file.get(), store).Succeeded());
   const std::vector<std::string> lines = CodeLines(HeaderFile(store));
   ASSERT_EQ(lines.size(), 192u);
   EXPECT_EQ(lines[0x21 - 32], "0, 0, 127, 0, 0, 0, 0, 0, 64, 0, 0, 0, // 21\n");

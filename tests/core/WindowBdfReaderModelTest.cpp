@@ -1,6 +1,6 @@
 // The reader against a plain model of it built from the C library itself: fgets into a 512-byte
 // buffer on the text-mode bytes, strncmp, strcmp and sscanf, on fonts with random faults.
-#include "font/BdfReader.h"
+#include "font/WindowBdfReader.h"
 
 #include "BdfTestFonts.h"
 #include "TestStreams.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-using Status = BdfReadResult::Status;
+using Status = WindowBdfResult::Status;
 
 struct ModelOutcome {
   Status status = Status::Success;
@@ -201,14 +201,14 @@ void ExpectSameAsModel(const std::string &font, const std::string &what) {
   }
 }
 
-TEST(BdfReaderModel, WellFormedFontsReadAsTheCLibraryReadsThem) {
+TEST(WindowBdfReaderModel, WellFormedFontsReadAsTheCLibraryReadsThem) {
   std::mt19937 random(1);
   for (int round = 0; round < 5; ++round) {
     ExpectSameAsModel(RandomFont(random, 3000, 0), "clean round " + std::to_string(round));
   }
 }
 
-TEST(BdfReaderModel, FaultyFontsReadAsTheCLibraryReadsThem) {
+TEST(WindowBdfReaderModel, FaultyFontsReadAsTheCLibraryReadsThem) {
   std::mt19937 random(2);
   for (int round = 0; round < 300; ++round) {
     const int glyphs = round % 10 == 0 ? 3000 : 1 + round % 40;
@@ -216,7 +216,7 @@ TEST(BdfReaderModel, FaultyFontsReadAsTheCLibraryReadsThem) {
   }
 }
 
-TEST(BdfReaderModel, RealFontsWithBothLineEnds) {
+TEST(WindowBdfReaderModel, RealFontsWithBothLineEnds) {
   for (const char *name : {"shnmk12.bdf", "shnm6x12r.bdf"}) {
     const std::string font = ReadWholeFile(TestFontPath(name));
     ASSERT_FALSE(font.empty()) << name;

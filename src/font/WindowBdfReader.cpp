@@ -1,4 +1,4 @@
-#include "font/BdfReader.h"
+#include "font/WindowBdfReader.h"
 
 #include "font/BandBuilder.h"
 #include "font/BitmapBlock.h"
@@ -9,7 +9,7 @@
 
 #include <utility>
 
-const char *BdfReadResult::Message() const {
+const char *WindowBdfResult::Message() const {
   switch (status) {
   case Status::Success:
     return "";
@@ -25,7 +25,7 @@ const char *BdfReadResult::Message() const {
 
 namespace {
 
-using Status = BdfReadResult::Status;
+using Status = WindowBdfResult::Status;
 
 constexpr int kOutsideBitmap = -1;
 constexpr int kRowsPerGlyph = 12;
@@ -214,7 +214,7 @@ private:
   std::vector<LongGlyph> longGlyphs_;
 };
 
-BdfReadResult ReadLines(TextLineReader &reader, GlyphSet &glyphs) {
+WindowBdfResult ReadLines(TextLineReader &reader, GlyphSet &glyphs) {
   glyphs.Clear(GlyphSet::Keys::Codes);
   glyphs.Reserve(kUsualMostGlyphs, kClassicWidth * 2);
   BdfParser parser(glyphs);
@@ -242,12 +242,12 @@ BdfReadResult ReadLines(TextLineReader &reader, GlyphSet &glyphs) {
 
 } // namespace
 
-BdfReadResult ReadBdfFont(std::FILE *stream, GlyphSet &glyphs) {
+WindowBdfResult ReadWindowBdf(std::FILE *stream, GlyphSet &glyphs) {
   TextLineReader reader(stream);
   return ReadLines(reader, glyphs);
 }
 
-BdfReadResult ReadBdfFont(std::string_view bytes, GlyphSet &glyphs) {
+WindowBdfResult ReadWindowBdf(std::string_view bytes, GlyphSet &glyphs) {
   TextLineReader reader(bytes);
   return ReadLines(reader, glyphs);
 }

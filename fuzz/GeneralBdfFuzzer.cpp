@@ -3,8 +3,8 @@
 // strictly ascending in code (those without a code first), each character once, with nothing in
 // the rows past the height; a refusal says why and keeps nothing.
 #include "FuzzInput.h"
-#include "font/BdfGlyphReader.h"
 #include "font/FontLoad.h"
+#include "font/GeneralBdfReader.h"
 
 #include <set>
 #include <string_view>
@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
        {CodeReading::Automatic, CodeReading::Name, CodeReading::Encoding}) {
     const std::string_view bytes(reinterpret_cast<const char *>(data), size);
     GlyphSet glyphs;
-    CheckGlyphs(ReadBdfGlyphs(bytes, codes, glyphs), glyphs, true);
+    CheckGlyphs(ReadGeneralBdf(bytes, codes, glyphs), glyphs, true);
     static LoadedFont font;
     ReadFont(bytes, codes, font);
     FUZZ_CHECK(font.reading.ok == (font.glyphs.Count() > 0));

@@ -1,4 +1,4 @@
-#include "font/BdfGlyphReader.h"
+#include "font/GeneralBdfReader.h"
 
 #include "ShiftJisCodes.h"
 #include "TestStreams.h"
@@ -21,7 +21,7 @@ struct Reading {
 
 Reading ReadText(const std::string &text, CodeReading codes = CodeReading::Automatic) {
   Reading reading;
-  reading.report = ReadBdfGlyphs(text, codes, reading.glyphs);
+  reading.report = ReadGeneralBdf(text, codes, reading.glyphs);
   return reading;
 }
 
@@ -74,7 +74,7 @@ const RealFont kRealFonts[] = {
     {"f16.bdf", 0, CodeReading::Encoding, 16, 16, "U+3042", 0x2422},
 };
 
-TEST(BdfGlyphReader, RealFontsReadGlyphForGlyph) {
+TEST(GeneralBdfReader, RealFontsReadGlyphForGlyph) {
   for (const RealFont &font : kRealFonts) {
     SCOPED_TRACE(std::string(font.file) + " " + font.sample);
     const std::string text = ReadWholeFile(TestFontPath(font.file));
@@ -119,7 +119,7 @@ TEST(BdfGlyphReader, RealFontsReadGlyphForGlyph) {
 }
 
 // Code order, the glyphs without a code first; each character once.
-TEST(BdfGlyphReader, GlyphsComeInCodeOrder) {
+TEST(GeneralBdfReader, GlyphsComeInCodeOrder) {
   const Reading reading = ReadPath(TestFontPath("b12.bdf"));
   ASSERT_TRUE(reading.report.ok);
   std::set<uint32_t> characters;

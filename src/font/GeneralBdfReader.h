@@ -37,4 +37,4 @@ struct BdfGlyphReading {
 // the Basic Multilingual Plane, those without a single-byte or JIS X 0208 code under kNoCode. Tells
 // apart the inputs that are no BDF font (empty, compressed, PCF, other text) and names the first
 // fault of a BDF font with its line. On failure glyphs is left empty.
-BdfGlyphReading ReadBdfGlyphs(std::string_view bytes, CodeReading codes, GlyphSet &glyphs);
+BdfGlyphReading ReadGeneralBdf(std::string_view bytes, CodeReading codes, GlyphSet &glyphs);

@@ -19,7 +19,7 @@ struct LongGlyph {
 
 // What reading a BDF font ended with. On every outcome the set holds the glyphs read before the
 // reader stopped; the glyph being read at an error is not kept.
-struct BdfReadResult {
+struct WindowBdfResult {
   enum class Status {
     Success,      // end of the stream reached
     NotAscending, // a STARTCHAR code not greater than the one before it, or none readable
@@ -44,5 +44,5 @@ inline constexpr const char *kBdfSuccessFormat = "読み込みが成功しまし
 
 // Empties the set, then reads the BDF font from the open text stream (or from its bytes in memory)
 // into it, as the window reads it: codes from the glyph names, each glyph in its classic cell.
-BdfReadResult ReadBdfFont(std::FILE *stream, GlyphSet &glyphs);
-BdfReadResult ReadBdfFont(std::string_view bytes, GlyphSet &glyphs);
+WindowBdfResult ReadWindowBdf(std::FILE *stream, GlyphSet &glyphs);
+WindowBdfResult ReadWindowBdf(std::string_view bytes, GlyphSet &glyphs);

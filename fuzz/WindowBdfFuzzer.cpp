@@ -4,9 +4,9 @@
 #include "FuzzInput.h"
 #include "codes/JisToSjis.h"
 #include "core/ClassicRecords.h"
-#include "font/BdfReader.h"
 #include "font/MultiByteBinary.h"
 #include "font/SingleByteHeader.h"
+#include "font/WindowBdfReader.h"
 
 #include <algorithm>
 #include <cstring>
@@ -22,7 +22,7 @@ constexpr std::string_view kClosing = "};\n#endif\n";
 static_assert(kOpening.size() == 102);
 
 struct ReferenceRead {
-  BdfReadResult::Status status = BdfReadResult::Status::Success;
+  WindowBdfResult::Status status = WindowBdfResult::Status::Success;
   std::vector<GlyphRecord> records;
 };
 
@@ -52,7 +52,7 @@ ReferenceRead ReadReference(const uint8_t *data, std::size_t size) {
       unsigned code = 0;
       if (std::sscanf(line, "STARTCHAR %x", &code) != 1 ||
           static_cast<int32_t>(code) <= working.jisCode) {
-        result.status = BdfReadResult::Status::NotAscending;
+        result.status = WindowBdfResult::Status::NotAscending;
         return result;
       }
       working.jisCode = static_cast<int32_t>(code);
@@ -65,7 +65,7 @@ ReferenceRead ReadReference(const uint8_t *data, std::size_t size) {
       } else if (width == 6 && height == 12) {
         working.halfWidth = 1;
       } else {
-        result.status = BdfReadResult::Status::WrongSize;
+        result.status = WindowBdfResult::Status::WrongSize;
         return result;
       }
     } else if (std::strcmp(line, "BITMAP") == 0) {
@@ -177,10 +177,10 @@ void CheckBinary(const GlyphSet &glyphs, std::string_view binary) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
   GlyphSet glyphs;
-  BdfReadResult result;
+  WindowBdfResult result;
   {
     const FilePointer input = OpenInput(data, size);
-    result = ReadBdfFont(input.get(), glyphs);
+    result = ReadWindowBdf(input.get(), glyphs);
   }
   const ReferenceRead reference = ReadReference(data, size);
   FUZZ_CHECK(result.status == reference.status);

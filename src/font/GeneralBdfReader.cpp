@@ -1,8 +1,8 @@
-#include "font/BdfGlyphReader.h"
+#include "font/GeneralBdfReader.h"
 
 #include "codes/FontCodes.h"
 #include "files/FileKind.h"
-#include "font/BdfReader.h"
+#include "font/WindowBdfReader.h"
 #include "text/ComparePrefix.h"
 #include "text/NumberText.h"
 #include "text/TextLineReader.h"
@@ -431,7 +431,7 @@ private:
 
 } // namespace
 
-BdfGlyphReading ReadBdfGlyphs(std::string_view bytes, CodeReading codes, GlyphSet &glyphs) {
+BdfGlyphReading ReadGeneralBdf(std::string_view bytes, CodeReading codes, GlyphSet &glyphs) {
   glyphs.Clear();
   BdfGlyphReading reading;
   Reader reader(codes);

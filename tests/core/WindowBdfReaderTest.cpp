@@ -1,4 +1,4 @@
-#include "font/BdfReader.h"
+#include "font/WindowBdfReader.h"
 
 #include "BdfTestFonts.h"
 #include "TestStreams.h"
@@ -15,12 +15,12 @@
 namespace {
 
 using namespace std::string_literals;
-using Status = BdfReadResult::Status;
+using Status = WindowBdfResult::Status;
 using Band = std::array<uint8_t, 12>;
 
 constexpr Band kZeroBand{};
 
-TEST(BdfReader, CornerGlyphGivesTwoBandBytes) {
+TEST(WindowBdfReader, CornerGlyphGivesTwoBandBytes) {
   std::vector<std::string> rows = BlankRows();
   rows[0] = "8000";
   rows[11] = "0010";
@@ -39,7 +39,7 @@ TEST(BdfReader, CornerGlyphGivesTwoBandBytes) {
   EXPECT_EQ(record.halfWidth, 0);
 }
 
-TEST(BdfReader, HalfWidthRowsOfFcFillColumnsZeroToFive) {
+TEST(WindowBdfReader, HalfWidthRowsOfFcFillColumnsZeroToFive) {
   const ReadOutcome outcome = ReadFont(Glyph("41", BlankRows("FC"), "6 12 0 -2"));
   ASSERT_EQ(outcome.store.Count(), 1u);
   const GlyphRecord &record = outcome.store.Element(0);
@@ -71,7 +71,7 @@ const RowCase kRowCases[] = {
     {"zz", false, {0x40}},
 };
 
-TEST(BdfReader, EachBitmapRowLightsItsColumns) {
+TEST(WindowBdfReader, EachBitmapRowLightsItsColumns) {
   for (const RowCase &c : kRowCases) {
     std::vector<std::string> rows = BlankRows(c.halfWidth ? "00" : "0000");
     rows[0] = c.row;
@@ -84,7 +84,7 @@ TEST(BdfReader, EachBitmapRowLightsItsColumns) {
   }
 }
 
-TEST(BdfReader, MissingRowsStayBlankAndExtraRowsAreIgnored) {
+TEST(WindowBdfReader, MissingRowsStayBlankAndExtraRowsAreIgnored) {
   const ReadOutcome ten = ReadFont(Glyph("2121", std::vector<std::string>(10, "FFF0")));
   const ReadOutcome fourteen = ReadFont(Glyph("2121", std::vector<std::string>(14, "FFF0")));
   Band upperFull;
@@ -101,7 +101,7 @@ TEST(BdfReader, MissingRowsStayBlankAndExtraRowsAreIgnored) {
 
 // The rows past the 12th are lost to every output, so the reader says which glyphs had them: rows
 // counted from the last BITMAP to ENDCHAR, whatever they hold, keyword-like lines included.
-TEST(BdfReader, GlyphsWithRowsPastTheTwelfthAreNamed) {
+TEST(WindowBdfReader, GlyphsWithRowsPastTheTwelfthAreNamed) {
   const std::vector<std::string> twelve(12, "FFF0");
   std::vector<std::string> thirteen = twelve;
   thirteen.push_back("SWIDTH 1000 0");
@@ -114,7 +114,7 @@ TEST(BdfReader, GlyphsWithRowsPastTheTwelfthAreNamed) {
   EXPECT_EQ(read.result.longGlyphs, (std::vector<LongGlyph>{{1, 13}, {2, 40}, {4, 15}}));
 }
 
-TEST(BdfReader, BandBytesNeverHaveLowBitsInTheLowerBand) {
+TEST(WindowBdfReader, BandBytesNeverHaveLowBitsInTheLowerBand) {
   const ReadOutcome outcome = ReadFont(Glyph("2121", std::vector<std::string>(12, "FFFF")) +
                                        Glyph("22", std::vector<std::string>(12, "FF"), "6 12 0 0"));
   for (uint32_t i = 0; i < outcome.store.Count(); ++i) {
@@ -125,7 +125,7 @@ TEST(BdfReader, BandBytesNeverHaveLowBitsInTheLowerBand) {
 }
 
 // Lines that are not a glyph of their own: what the working record carries over.
-TEST(BdfReader, WorkingRecordCarriesOverBetweenGlyphs) {
+TEST(WindowBdfReader, WorkingRecordCarriesOverBetweenGlyphs) {
   const std::string first = Glyph("2121", BlankRows("FFF0"), "6 12 0 -2");
   // No BITMAP and no BBX: bands and width class of the glyph before.
   const std::string second = "STARTCHAR 2122\nENCODING 1\nENDCHAR\n";
@@ -142,7 +142,7 @@ TEST(BdfReader, WorkingRecordCarriesOverBetweenGlyphs) {
   }
 }
 
-TEST(BdfReader, FileWithoutBbxLinesIsFullWidth) {
+TEST(WindowBdfReader, FileWithoutBbxLinesIsFullWidth) {
   const ReadOutcome outcome =
       ReadFont("STARTCHAR 21\nBITMAP\n8000\nENDCHAR\nSTARTCHAR 22\nBITMAP\n80\nENDCHAR\n");
   ASSERT_EQ(outcome.store.Count(), 2u);
@@ -152,7 +152,7 @@ TEST(BdfReader, FileWithoutBbxLinesIsFullWidth) {
   EXPECT_EQ(outcome.store.Element(1).upperBand[8], 0x80);
 }
 
-TEST(BdfReader, EndcharLinesStoreWhateverTheWorkingRecordHolds) {
+TEST(WindowBdfReader, EndcharLinesStoreWhateverTheWorkingRecordHolds) {
   // Before any STARTCHAR and BITMAP: code -1 and blank bands.
   const ReadOutcome early = ReadFont("ENDCHAR\n" + Glyph("2121", BlankRows("8000")) + "ENDCHAR\n");
   ASSERT_EQ(early.result.status, Status::Success);
@@ -163,7 +163,7 @@ TEST(BdfReader, EndcharLinesStoreWhateverTheWorkingRecordHolds) {
   EXPECT_EQ(early.store.Element(2), early.store.Element(1));
 }
 
-TEST(BdfReader, LineEndsAndLineLengthsDoNotChangeWhatIsRead) {
+TEST(WindowBdfReader, LineEndsAndLineLengthsDoNotChangeWhatIsRead) {
   std::string font = Glyph("2121", BlankRows("8010")) + Glyph("3021", BlankRows("0FF0"));
   const ReadOutcome plain = ReadFont(font);
   std::string crlf;
@@ -182,7 +182,7 @@ TEST(BdfReader, LineEndsAndLineLengthsDoNotChangeWhatIsRead) {
   }
 }
 
-TEST(BdfReader, LongLineIsReadInPiecesOfItsOwn) {
+TEST(WindowBdfReader, LongLineIsReadInPiecesOfItsOwn) {
   // The second piece of the 518-character line is "ENDCHAR" by itself.
   const std::string line = std::string(511, 'x') + "ENDCHAR";
   const ReadOutcome outcome = ReadFont("STARTCHAR 2121\n" + line + "\n");
@@ -190,17 +190,17 @@ TEST(BdfReader, LongLineIsReadInPiecesOfItsOwn) {
   EXPECT_EQ(JisCodes(outcome.store), (std::vector<int32_t>{0x2121}));
 }
 
-TEST(BdfReader, ZeroCharacterEndsTheLine) {
+TEST(WindowBdfReader, ZeroCharacterEndsTheLine) {
   const ReadOutcome outcome = ReadFont("STARTCHAR 2121\nENDCHAR\0 and more\n"s);
   EXPECT_EQ(JisCodes(outcome.store), (std::vector<int32_t>{0x2121}));
 }
 
-TEST(BdfReader, GlyphIsStoredUnderItsStartcharCode) {
+TEST(WindowBdfReader, GlyphIsStoredUnderItsStartcharCode) {
   const ReadOutcome outcome = ReadFont("STARTCHAR 2121\nENCODING 12321\nENDCHAR\n");
   EXPECT_EQ(JisCodes(outcome.store), (std::vector<int32_t>{0x2121}));
 }
 
-TEST(BdfReader, OffsetsOfBbxAreNotUsed) {
+TEST(WindowBdfReader, OffsetsOfBbxAreNotUsed) {
   const ReadOutcome a = ReadFont(Glyph("2121", BlankRows("8421"), "12 12 0 -2"));
   const ReadOutcome b = ReadFont(Glyph("2121", BlankRows("8421"), "12 12 5 5"));
   ASSERT_EQ(a.store.Count(), 1u);
@@ -268,7 +268,7 @@ const OutcomeCase kOutcomeCases[] = {
      {0x21}},
 };
 
-TEST(BdfReader, ReadEndsWithTheRightStatusAndStore) {
+TEST(WindowBdfReader, ReadEndsWithTheRightStatusAndStore) {
   for (const OutcomeCase &c : kOutcomeCases) {
     const ReadOutcome outcome = ReadFont(c.font);
     EXPECT_EQ(outcome.result.status, c.status) << c.name;
@@ -276,7 +276,7 @@ TEST(BdfReader, ReadEndsWithTheRightStatusAndStore) {
   }
 }
 
-TEST(BdfReader, BbxWithMissingNumbersKeepsTheWidthClass) {
+TEST(WindowBdfReader, BbxWithMissingNumbersKeepsTheWidthClass) {
   const ReadOutcome outcome = ReadFont(kBbxKeepsEarlierValues);
   ASSERT_EQ(outcome.store.Count(), 3u);
   EXPECT_EQ(outcome.store.Element(0).halfWidth, 0);
@@ -284,47 +284,47 @@ TEST(BdfReader, BbxWithMissingNumbersKeepsTheWidthClass) {
   EXPECT_EQ(outcome.store.Element(2).halfWidth, 1);
 }
 
-TEST(BdfReader, StoreIsEmptiedBeforeReading) {
+TEST(WindowBdfReader, StoreIsEmptiedBeforeReading) {
   GlyphSet store;
   store = SetOf({GlyphRecord{}});
   FilePtr file = StreamOf("");
-  EXPECT_TRUE(ReadBdfFont(file.get(), store).Succeeded());
+  EXPECT_TRUE(ReadWindowBdf(file.get(), store).Succeeded());
   EXPECT_EQ(store.Count(), 0u);
 }
 
-TEST(BdfReader, ReadErrorIsReportedNotSuccess) {
+TEST(WindowBdfReader, ReadErrorIsReportedNotSuccess) {
   GlyphSet store;
   store = SetOf({GlyphRecord{}});
   FilePtr directory(std::fopen(FONTREL_TEST_FONT_DIR, "r"));
   ASSERT_NE(directory, nullptr);
-  const BdfReadResult result = ReadBdfFont(directory.get(), store);
+  const WindowBdfResult result = ReadWindowBdf(directory.get(), store);
   EXPECT_EQ(result.status, Status::ReadError);
   EXPECT_STREQ(result.Message(), kBdfReadErrorMessage);
   EXPECT_EQ(store.Count(), 0u);
 }
 
-TEST(BdfReader, ReadErrorInTheMiddleKeepsTheGlyphsBeforeIt) {
+TEST(WindowBdfReader, ReadErrorInTheMiddleKeepsTheGlyphsBeforeIt) {
   GlyphSet store;
   FilePtr file = StreamFailingAfter(Glyph("2121", BlankRows()) + Glyph("2122", BlankRows()) +
                                     "STARTCHAR 2123\nBITMAP\n");
-  EXPECT_EQ(ReadBdfFont(file.get(), store).status, Status::ReadError);
+  EXPECT_EQ(ReadWindowBdf(file.get(), store).status, Status::ReadError);
   EXPECT_EQ(JisCodes(ClassicRecords(store)), (std::vector<int32_t>{0x2121, 0x2122}));
 }
 
-TEST(BdfReader, MessagesAreTheUsersTexts) {
-  EXPECT_STREQ((BdfReadResult{Status::Success, {}}).Message(), "");
-  EXPECT_STREQ((BdfReadResult{Status::NotAscending, {}}).Message(),
+TEST(WindowBdfReader, MessagesAreTheUsersTexts) {
+  EXPECT_STREQ((WindowBdfResult{Status::Success, {}}).Message(), "");
+  EXPECT_STREQ((WindowBdfResult{Status::NotAscending, {}}).Message(),
                "エラー: 配置が昇順ではありません。");
-  EXPECT_STREQ((BdfReadResult{Status::WrongSize, {}}).Message(),
+  EXPECT_STREQ((WindowBdfResult{Status::WrongSize, {}}).Message(),
                "エラー: 12x12 / 6x12 等幅フォントではありません");
 }
 
 // The Shinonome fonts this tool is for.
-TEST(BdfReaderOnRealFonts, FullWidthFontHasAllItsGlyphs) {
+TEST(WindowBdfReaderOnRealFonts, FullWidthFontHasAllItsGlyphs) {
   FilePtr file(std::fopen(TestFontPath("shnmk12.bdf").c_str(), "r"));
   ASSERT_NE(file, nullptr);
   GlyphSet store;
-  ASSERT_TRUE(ReadBdfFont(file.get(), store).Succeeded());
+  ASSERT_TRUE(ReadWindowBdf(file.get(), store).Succeeded());
   ASSERT_EQ(store.Count(), 6879u);
   EXPECT_EQ(RecordOf(store.Glyph(0)).jisCode, 0x2121);
   for (uint32_t i = 0; i < store.Count(); ++i) {
@@ -333,11 +333,11 @@ TEST(BdfReaderOnRealFonts, FullWidthFontHasAllItsGlyphs) {
   }
 }
 
-TEST(BdfReaderOnRealFonts, HalfWidthFontHasAllItsGlyphs) {
+TEST(WindowBdfReaderOnRealFonts, HalfWidthFontHasAllItsGlyphs) {
   FilePtr file(std::fopen(TestFontPath("shnm6x12r.bdf").c_str(), "r"));
   ASSERT_NE(file, nullptr);
   GlyphSet store;
-  ASSERT_TRUE(ReadBdfFont(file.get(), store).Succeeded());
+  ASSERT_TRUE(ReadWindowBdf(file.get(), store).Succeeded());
   ASSERT_EQ(store.Count(), 256u);
   for (uint32_t i = 0; i < store.Count(); ++i) {
     ASSERT_EQ(RecordOf(store.Glyph(i)).jisCode, static_cast<int32_t>(i));

@@ -1,7 +1,7 @@
-#include "font/BdfGlyphReader.h"
+#include "font/GeneralBdfReader.h"
 
 #include "TestStreams.h"
-#include "font/BdfReader.h"
+#include "font/WindowBdfReader.h"
 
 #include <gtest/gtest.h>
 
@@ -158,11 +158,11 @@ const EncodingCase kEncodingCases[] = {
      "none of the font's 1 glyphs is a character Fontrel keeps"},
 };
 
-TEST(BdfGlyphReader, EncodingCases) {
+TEST(GeneralBdfReader, EncodingCases) {
   for (const EncodingCase &c : kEncodingCases) {
     SCOPED_TRACE(c.name);
     GlyphSet glyphs;
-    const BdfGlyphReading reading = ReadBdfGlyphs(c.text, c.codes, glyphs);
+    const BdfGlyphReading reading = ReadGeneralBdf(c.text, c.codes, glyphs);
     EXPECT_EQ(reading.ok, c.error.empty());
     EXPECT_EQ(reading.error.line, c.errorLine);
     EXPECT_EQ(reading.error.wording.text, c.error);
@@ -189,7 +189,7 @@ struct BadInput {
   const char *readerMessage;
 };
 
-TEST(BdfGlyphReader, InputsThatAreNoFontItTakes) {
+TEST(GeneralBdfReader, InputsThatAreNoFontItTakes) {
   const std::string pcf = ReadWholeFile(TestFontPath("shnm6x12r.pcf"));
   const std::string gzip = ReadWholeFile("/usr/share/fonts/X11/misc/shnm6x12r.pcf.gz");
   ASSERT_FALSE(pcf.empty());
@@ -237,7 +237,7 @@ TEST(BdfGlyphReader, InputsThatAreNoFontItTakes) {
   for (const BadInput &input : inputs) {
     SCOPED_TRACE(input.name);
     GlyphSet glyphs;
-    const BdfGlyphReading reading = ReadBdfGlyphs(input.bytes, CodeReading::Automatic, glyphs);
+    const BdfGlyphReading reading = ReadGeneralBdf(input.bytes, CodeReading::Automatic, glyphs);
     EXPECT_FALSE(reading.ok);
     EXPECT_EQ(reading.error.line, input.line);
     EXPECT_EQ(reading.error.wording.text, input.message);
@@ -248,7 +248,7 @@ TEST(BdfGlyphReader, InputsThatAreNoFontItTakes) {
 
 // What the general reader takes as BDF that it once misread: a long comment's tail is no keyword,
 // and blanks after a keyword do not hide it.
-TEST(BdfGlyphReader, LinesAreReadWholeAndKeywordsWithTrailingBlanks) {
+TEST(GeneralBdfReader, LinesAreReadWholeAndKeywordsWithTrailingBlanks) {
   std::string rows;
   for (int r = 0; r < 8; ++r) {
     rows += r == 0 ? "80 \n" : "00\n";
@@ -265,14 +265,14 @@ TEST(BdfGlyphReader, LinesAreReadWholeAndKeywordsWithTrailingBlanks) {
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
     GlyphSet glyphs;
-    const BdfGlyphReading reading = ReadBdfGlyphs(c.text, CodeReading::Automatic, glyphs);
+    const BdfGlyphReading reading = ReadGeneralBdf(c.text, CodeReading::Automatic, glyphs);
     ASSERT_TRUE(reading.ok) << reading.error.line << ": " << reading.error.wording.text;
     ASSERT_EQ(glyphs.Count(), 1u);
     EXPECT_EQ(glyphs.Glyph(0).columns[0], 0x80);
   }
 }
 
-TEST(BdfGlyphReader, PagesHoldRowsEightByEight) {
+TEST(GeneralBdfReader, PagesHoldRowsEightByEight) {
   // A 10 x 11 glyph: pages of rows 0-7 and 8-10. Ink at (0, 0), (9, 7), (1, 8) and (9, 10).
   std::string text = "STARTCHAR 2121\nBBX 10 11 0 0\nBITMAP\n8000\n";
   for (int r = 1; r < 11; ++r) {
@@ -280,7 +280,7 @@ TEST(BdfGlyphReader, PagesHoldRowsEightByEight) {
   }
   text += "ENDCHAR\n";
   GlyphSet glyphs;
-  ASSERT_TRUE(ReadBdfGlyphs(text, CodeReading::Automatic, glyphs).ok);
+  ASSERT_TRUE(ReadGeneralBdf(text, CodeReading::Automatic, glyphs).ok);
   const GlyphView glyph = glyphs.Glyph(0);
   ASSERT_EQ(glyph.Pages(), 2);
   const std::vector<uint8_t> columns(glyph.columns, glyph.columns + glyph.ByteCount());
@@ -289,11 +289,11 @@ TEST(BdfGlyphReader, PagesHoldRowsEightByEight) {
   EXPECT_EQ(columns, expected);
 }
 
-TEST(BdfGlyphReader, CrLfLinesAndLineNumbers) {
+TEST(GeneralBdfReader, CrLfLinesAndLineNumbers) {
   const std::string text = "STARTFONT 2.1\r\nSTARTCHAR 2121\r\nBBX 12 12 0 -2\r\nBITMAP\r\n";
   GlyphSet glyphs;
   const BdfGlyphReading reading =
-      ReadBdfGlyphs(text + "0000\r\nENDCHAR\r\n", CodeReading::Automatic, glyphs);
+      ReadGeneralBdf(text + "0000\r\nENDCHAR\r\n", CodeReading::Automatic, glyphs);
   EXPECT_EQ(reading.error.line, 6u);
   EXPECT_EQ(reading.error.wording.text, "glyph 2121 has 1 bitmap rows; its BBX says 12");
 }
