@@ -1,4 +1,4 @@
-#include "subset/Utf8Of.h"
+#include "codes/Utf8Of.h"
 
 std::string Utf8Of(uint32_t code) {
   std::string out;

@@ -1,4 +1,4 @@
-#include "subset/PanelLayout.h"
+#include "panel/PanelLayout.h"
 
 namespace {
 
