@@ -3,10 +3,10 @@
 // records, positioned by the first record whose code reaches each position.
 #include "FuzzInput.h"
 #include "codes/JisToSjis.h"
-#include "core/ClassicRecords.h"
 #include "font/MultiByteBinary.h"
 #include "font/SingleByteHeader.h"
 #include "font/WindowBdfReader.h"
+#include "support/ClassicRecords.h"
 
 #include <algorithm>
 #include <cstring>

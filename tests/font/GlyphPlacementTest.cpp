@@ -2,7 +2,7 @@
 
 #include "codes/JisToSjis.h"
 
-#include "ClassicRecords.h"
+#include "support/ClassicRecords.h"
 
 #include <gtest/gtest.h>
 

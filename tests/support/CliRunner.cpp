@@ -1,4 +1,4 @@
-#include "cli/CliRunner.h"
+#include "CliRunner.h"
 
 #include <cstdio>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "cli/PngDecode.h"
+#include "PngDecode.h"
 
 #include <png.h>
 

@@ -1,4 +1,4 @@
-#include "cli/Gzipped.h"
+#include "Gzipped.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>

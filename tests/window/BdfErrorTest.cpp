@@ -1,7 +1,7 @@
 // Opening fonts the reader rejects, and the ways of opening nothing.
 
 #include "AppTestSupport.h"
-#include "core/ClassicRecords.h"
+#include "support/ClassicRecords.h"
 
 #include "font/WindowBdfReader.h"
 #include "window/resources/ResourceIds.h"

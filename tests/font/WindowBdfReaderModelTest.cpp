@@ -3,8 +3,8 @@
 #include "font/WindowBdfReader.h"
 
 #include "BdfTestFonts.h"
-#include "TestStreams.h"
 #include "codes/JisToSjis.h"
+#include "support/TestStreams.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "font/FontLoad.h"
 
-#include "ClassicRecords.h"
-#include "TestStreams.h"
 #include "font/MultiByteBinary.h"
 #include "font/SingleByteHeader.h"
 #include "font/WindowBdfReader.h"
+#include "support/ClassicRecords.h"
+#include "support/TestStreams.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "font/GeneralBdfReader.h"
 
-#include "ShiftJisCodes.h"
-#include "TestStreams.h"
-#include "cli/BdfText.h"
+#include "support/BdfText.h"
+#include "support/ShiftJisCodes.h"
+#include "support/TestStreams.h"
 
 #include <gtest/gtest.h>
 

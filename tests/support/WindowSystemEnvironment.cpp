@@ -1,5 +1,5 @@
-// The platform tests make real windows: the window system runs for the whole test program
-// (offscreen under CTest).
+// The platform's and the window framework's tests make real windows: the window system runs for
+// the whole test program (offscreen under CTest).
 
 #include "platform/TestSeam.h"
 

@@ -1,6 +1,6 @@
 #include "font/GlyphPreview.h"
 
-#include "ClassicRecords.h"
+#include "support/ClassicRecords.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "codes/UnicodeTable.h"
 
-#include "ShiftJisCodes.h"
-#include "TestStreams.h"
 #include "codes/JisToSjis.h"
+#include "support/ShiftJisCodes.h"
+#include "support/TestStreams.h"
 
 #include <gtest/gtest.h>
 

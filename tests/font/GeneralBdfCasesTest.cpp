@@ -1,7 +1,7 @@
 #include "font/GeneralBdfReader.h"
 
-#include "TestStreams.h"
 #include "font/WindowBdfReader.h"
+#include "support/TestStreams.h"
 
 #include <gtest/gtest.h>
 

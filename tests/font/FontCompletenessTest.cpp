@@ -3,7 +3,7 @@
 #include "font/FontLoad.h"
 
 #include "BdfTestFonts.h"
-#include "cli/BdfText.h"
+#include "support/BdfText.h"
 
 #include <gtest/gtest.h>
 

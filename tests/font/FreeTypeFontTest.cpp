@@ -1,8 +1,8 @@
 // Fonts read through FreeType: TrueType and OpenType at a pixel size, PCF, and gzip-compressed
 // fonts, each against the BDF of the same glyphs as the tests' own reading gives it.
-#include "cli/BdfText.h"
-#include "cli/Gzipped.h"
 #include "font/FontLoad.h"
+#include "support/BdfText.h"
+#include "support/Gzipped.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

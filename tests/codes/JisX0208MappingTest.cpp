@@ -1,8 +1,8 @@
 #include "codes/JisX0208Mapping.h"
 
-#include "ShiftJisCodes.h"
-#include "TestStreams.h"
 #include "codes/JisToSjis.h"
+#include "support/ShiftJisCodes.h"
+#include "support/TestStreams.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "font/WindowBdfReader.h"
 
 #include "BdfTestFonts.h"
-#include "TestStreams.h"
+#include "support/TestStreams.h"
 
 #include <gtest/gtest.h>
 

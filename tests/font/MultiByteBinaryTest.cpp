@@ -1,8 +1,8 @@
 #include "font/MultiByteBinary.h"
 
 #include "BdfTestFonts.h"
-#include "TestStreams.h"
 #include "codes/JisToSjis.h"
+#include "support/TestStreams.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "cli/BdfText.h"
+#include "BdfText.h"
 
 #include <gtest/gtest.h>
 

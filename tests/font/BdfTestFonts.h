@@ -3,9 +3,9 @@
 #include "font/GlyphSet.h"
 #include "font/WindowBdfReader.h"
 
-#include "ClassicRecords.h"
+#include "support/ClassicRecords.h"
 
-#include "TestStreams.h"
+#include "support/TestStreams.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "cli/CharacterBytes.h"
+#include "CharacterBytes.h"
 
 #include <iconv.h>
 

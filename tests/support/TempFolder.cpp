@@ -1,4 +1,4 @@
-#include "cli/TempFolder.h"
+#include "TempFolder.h"
 
 #include <algorithm>
 #include <cstdlib>

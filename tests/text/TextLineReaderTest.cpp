@@ -2,7 +2,7 @@
 
 #include "text/FeedMask.h"
 
-#include "TestStreams.h"
+#include "support/TestStreams.h"
 
 #include <gtest/gtest.h>
 
