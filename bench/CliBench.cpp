@@ -1,6 +1,6 @@
 // Whole fontrel-cli runs, as a firmware build starts them: process start, reading, writing.
 #include "codes/JisX0208Mapping.h"
-#include "subset/Utf8Of.h"
+#include "codes/Utf8Of.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,9 +2,9 @@
 // and the Unicode table from a mapping text of the whole JIS X 0208 grid.
 #include "codes/JisToSjis.h"
 #include "codes/UnicodeTable.h"
-#include "font/BdfReader.h"
 #include "font/MultiByteBinary.h"
 #include "font/SingleByteHeader.h"
+#include "font/WindowBdfReader.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,7 +30,7 @@ long FileSize(std::FILE *file) {
 
 bool LoadFont(const char *name, GlyphSet &glyphs) {
   const FilePtr file(std::fopen(FontPath(name).c_str(), "r"));
-  return file && ReadBdfFont(file.get(), glyphs).Succeeded();
+  return file && ReadWindowBdf(file.get(), glyphs).Succeeded();
 }
 
 void ReadFullWidthFont(benchmark::State &state) {
@@ -43,7 +43,7 @@ void ReadFullWidthFont(benchmark::State &state) {
   GlyphSet glyphs;
   for (auto _ : state) {
     std::rewind(file.get());
-    benchmark::DoNotOptimize(ReadBdfFont(file.get(), glyphs));
+    benchmark::DoNotOptimize(ReadWindowBdf(file.get(), glyphs));
   }
   state.SetBytesProcessed(state.iterations() * size);
   state.counters["glyphs"] = glyphs.Count();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "convert/FontOpening.h"
-#include "subset/PanelLayout.h"
+#include "panel/PanelLayout.h"
 
 #include <CLI/CLI.hpp>
 

@@ -1,7 +1,7 @@
 #include "convert/Product.h"
 
 #include "codes/CodeText.h"
-#include "subset/Utf8Of.h"
+#include "codes/Utf8Of.h"
 
 std::string CharacterName(uint32_t code) {
   const std::string text = UnicodeCode(code);

@@ -28,7 +28,7 @@ void Refuse(std::string text, LoadedFont &font) {
 
 void ReadBdfWithEitherReader(std::string_view bytes, CodeReading codes, LoadedFont &font) {
   if (codes != CodeReading::Encoding) {
-    BdfReadResult windowRead = ReadBdfFont(bytes, font.glyphs);
+    WindowBdfResult windowRead = ReadWindowBdf(bytes, font.glyphs);
     if (windowRead.Succeeded() && font.glyphs.Count() > 0) {
       font.reading.ok = true;
       font.readByWindowReader = true;
@@ -38,7 +38,7 @@ void ReadBdfWithEitherReader(std::string_view bytes, CodeReading codes, LoadedFo
   }
   // The general reader tells what the window's reader could not take, or reads the codes
   // another way.
-  font.reading = ReadBdfGlyphs(bytes, codes, font.glyphs);
+  font.reading = ReadGeneralBdf(bytes, codes, font.glyphs);
 }
 
 // A BDF font's text, then what the text lacks, whichever reader read it.
@@ -100,7 +100,6 @@ void ReadFont(std::string_view bytes, const FontOptions &options, LoadedFont &fo
   font.source = FontSource();
   font.completeness = FontCompleteness();
   font.reading = BdfGlyphReading();
-  font.reading.readerMessage = "";
   const FileKind kind = FileKindOfHead(bytes);
   if (kind != FileKind::Gzip) {
     ReadUnpacked(bytes, kind, options, font);

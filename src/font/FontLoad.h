@@ -1,11 +1,11 @@
 #pragma once
 
-#include "font/BdfGlyphReader.h"
-#include "font/BdfReader.h"
 #include "font/FontCompleteness.h"
 #include "font/FontOptions.h"
 #include "font/FontSource.h"
+#include "font/GeneralBdfReader.h"
 #include "font/GlyphSet.h"
+#include "font/WindowBdfReader.h"
 
 #include <cstddef>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "font/BdfGlyphReader.h"
+#include "font/GeneralBdfReader.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "font/BdfReader.h"
 #include "font/GlyphPlacement.h"
 #include "font/GlyphSet.h"
+#include "font/WindowBdfReader.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -26,7 +26,6 @@ constexpr FT_Int32 kOutlineLoad = FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT;
 
 BdfGlyphReading Refusal(std::string text, FontFault fault = FontFault::Other) {
   BdfGlyphReading reading;
-  reading.readerMessage = "";
   reading.error = {0, Word(Say::FontRefused, {std::move(text)})};
   reading.fault = fault;
   return reading;
@@ -222,7 +221,6 @@ BdfGlyphReading OpenFace(std::string_view bytes, const FontOptions &options, Fon
   }
   BdfGlyphReading reading;
   reading.ok = true;
-  reading.readerMessage = "";
   return reading;
 }
 

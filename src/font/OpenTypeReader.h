@@ -1,8 +1,8 @@
 #pragma once
 
-#include "font/BdfGlyphReader.h"
 #include "font/FontOptions.h"
 #include "font/FontSource.h"
+#include "font/GeneralBdfReader.h"
 #include "font/GlyphSet.h"
 
 #include <string_view>

@@ -4,6 +4,10 @@
 #include "codes/JisX0208Mapping.h"
 #include "codes/UnicodeTable.h"
 
+extern "C" {
+#include "fontrel.h"
+}
+
 #include <cstdint>
 #include <cstring>
 #include <map>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "subset/SubsetFont.h"
+#include "panel/PanelGlyphs.h"
 
 #include <cstdint>
 #include <string>

@@ -2,7 +2,11 @@
 
 #include "codes/CodeText.h"
 #include "codes/JisToSjis.h"
-#include "subset/Utf8Of.h"
+#include "codes/Utf8Of.h"
+
+extern "C" {
+#include "fontrel.h"
+}
 
 #include <algorithm>
 #include <cstring>

@@ -2,7 +2,7 @@
 
 #include "codes/UnicodeTable.h"
 #include "messages/Wording.h"
-#include "subset/SubsetFont.h"
+#include "panel/PanelGlyphs.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "subset/PanelLayout.h"
+#include "panel/PanelLayout.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "panel/PanelLayout.h"
 #include "sketch/FolderFile.h"
-#include "subset/PanelLayout.h"
 
 #include <string>
 

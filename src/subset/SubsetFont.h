@@ -1,7 +1,7 @@
 #pragma once
 
+#include "panel/PanelGlyphs.h"
 #include "subset/GlyphSource.h"
-#include "subset/PanelLayout.h"
 
 extern "C" {
 #include "fontrel.h"
@@ -10,21 +10,6 @@ extern "C" {
 #include <cstdint>
 #include <string>
 #include <vector>
-
-// One glyph of a subset: its bytes in the subset's layout (in pages its columns page by page, in
-// rows its rows).
-struct SubsetGlyph {
-  uint32_t code = 0; // Unicode
-  uint8_t width = 0;
-  std::vector<uint8_t> bytes;
-};
-
-// The glyphs of a set of characters, in ascending Unicode order: the data of a subset header.
-struct SubsetFont {
-  int height = 12;
-  PanelLayout layout = PanelLayout::Pages;
-  std::vector<SubsetGlyph> glyphs;
-};
 
 // The glyphs of the characters (ascending) that the source has, in the layout; the others go to
 // missing. With characters past U+FFFF, which the library draws as U+FFFD, the glyph of U+FFFD

@@ -1,6 +1,6 @@
 #include "subset/SubsetHeader.h"
 
-#include "subset/Utf8Of.h"
+#include "codes/Utf8Of.h"
 
 #include <algorithm>
 #include <cctype>

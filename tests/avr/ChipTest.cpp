@@ -4,9 +4,9 @@
 // images in external storage, what the host and `render` draw.
 #include "avr/harness/ImageStorage.h"
 #include "avr/harness/SimulatedChip.h"
-#include "cli/BdfText.h"
-#include "cli/CliRunner.h"
-#include "cli/TempFolder.h"
+#include "support/BdfText.h"
+#include "support/CliRunner.h"
+#include "support/TempFolder.h"
 
 extern "C" {
 #include "BoxScenes.h"

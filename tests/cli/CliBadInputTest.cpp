@@ -1,11 +1,11 @@
 // No failure reported as success, and no output that destroys an input. Each case runs the real
 // fontrel-cli in a folder holding every kind of input, then checks the exit status, the message
 // and the state of every file in the folder.
-#include "cli/BdfText.h"
-#include "cli/CliRunner.h"
 #include "cli/CoreOutputs.h"
-#include "cli/Gzipped.h"
-#include "cli/TempFolder.h"
+#include "support/BdfText.h"
+#include "support/CliRunner.h"
+#include "support/Gzipped.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

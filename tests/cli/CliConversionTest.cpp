@@ -1,11 +1,11 @@
 // header, binary and table write exactly what the core's writers make of the same input.
-#include "cli/BdfText.h"
-#include "cli/CliRunner.h"
 #include "cli/CoreOutputs.h"
-#include "cli/TempFolder.h"
 #include "codes/UnicodeTable.h"
-#include "core/ShiftJisCodes.h"
 #include "font/MultiByteBinary.h"
+#include "support/BdfText.h"
+#include "support/CliRunner.h"
+#include "support/ShiftJisCodes.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,9 +1,9 @@
 // Every failure exits 1 with its reason and the file's name on standard error, and leaves no
 // output: no new file, and an existing output byte for byte as it was.
-#include "cli/BdfText.h"
-#include "cli/CliRunner.h"
-#include "cli/TempFolder.h"
-#include "font/BdfReader.h"
+#include "font/WindowBdfReader.h"
+#include "support/BdfText.h"
+#include "support/CliRunner.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>

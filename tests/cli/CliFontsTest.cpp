@@ -1,12 +1,12 @@
 // Every font Debian ships for this: Shinonome at 12, 14 and 16 dots, efont's Unicode fonts, read
 // by name or by ENCODING; and the inputs that are no font Fontrel takes, each refused with what
 // to do.
-#include "cli/BdfText.h"
-#include "cli/CliRunner.h"
 #include "cli/CoreOutputs.h"
 #include "cli/JsonValue.h"
-#include "cli/TempFolder.h"
-#include "font/BdfReader.h"
+#include "font/WindowBdfReader.h"
+#include "support/BdfText.h"
+#include "support/CliRunner.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

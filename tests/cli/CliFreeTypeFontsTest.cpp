@@ -1,10 +1,10 @@
 // Fonts beyond BDF in the commands: PCF and gzip-compressed fonts converted as their BDF, TrueType
 // and OpenType drawn at a size, a collection's faces, and what `info` says of each.
-#include "cli/BdfText.h"
-#include "cli/CliRunner.h"
-#include "cli/Gzipped.h"
 #include "cli/JsonValue.h"
-#include "cli/TempFolder.h"
+#include "support/BdfText.h"
+#include "support/CliRunner.h"
+#include "support/Gzipped.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

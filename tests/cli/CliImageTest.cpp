@@ -1,8 +1,8 @@
 // fontrel-cli image: a storage image draws what its fonts draw, in every layout; info describes
 // it; a damaged one is refused with its reason.
-#include "cli/BdfText.h"
-#include "cli/CliRunner.h"
-#include "cli/TempFolder.h"
+#include "support/BdfText.h"
+#include "support/CliRunner.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

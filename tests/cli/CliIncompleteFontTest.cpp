@@ -1,9 +1,9 @@
 // A font read only in part is named: a warning with its line where the glyphs read are kept, an
 // error under --strict, and info gives the glyphs the file declares beside those read.
-#include "cli/BdfText.h"
-#include "cli/CliRunner.h"
 #include "cli/JsonValue.h"
-#include "cli/TempFolder.h"
+#include "support/BdfText.h"
+#include "support/CliRunner.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // info reports what a font holds and what each output keeps of it. The figures are checked
 // against the test's own reading of the font text and against hand-made fonts.
-#include "cli/BdfText.h"
-#include "cli/CliRunner.h"
 #include "cli/JsonValue.h"
-#include "cli/TempFolder.h"
+#include "support/BdfText.h"
+#include "support/CliRunner.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

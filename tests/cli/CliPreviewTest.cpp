@@ -1,7 +1,7 @@
 // preview prints the display's text line and, when the font has the glyph, its 16 rows of cells.
-#include "cli/BdfText.h"
-#include "cli/CliRunner.h"
-#include "cli/TempFolder.h"
+#include "support/BdfText.h"
+#include "support/CliRunner.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

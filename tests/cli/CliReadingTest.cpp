@@ -1,8 +1,8 @@
 // Every input is read once: a font or a mapping text may come through a pipe, and a glyph is the
 // same in every command whichever reading of the font gave it.
-#include "cli/BdfText.h"
-#include "cli/CliRunner.h"
-#include "cli/TempFolder.h"
+#include "support/BdfText.h"
+#include "support/CliRunner.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

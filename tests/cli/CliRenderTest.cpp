@@ -1,10 +1,10 @@
 // fontrel-cli render: a sentence as the panel shows it, as text, page buffer and picture, each
 // against the BDF's own pixels placed by the test.
-#include "cli/BdfText.h"
-#include "cli/CharacterBytes.h"
-#include "cli/CliRunner.h"
-#include "cli/PngDecode.h"
-#include "cli/TempFolder.h"
+#include "support/BdfText.h"
+#include "support/CharacterBytes.h"
+#include "support/CliRunner.h"
+#include "support/PngDecode.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // What the tool says and where it writes, whatever the user typed or the font holds: misspelt
 // options named as such, names the library takes refused, control characters kept from the
 // terminal, the system's reason for a failed write, and /dev/stdout taken for standard output.
-#include "cli/BdfText.h"
-#include "cli/CliRunner.h"
-#include "cli/TempFolder.h"
+#include "support/BdfText.h"
+#include "support/CliRunner.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

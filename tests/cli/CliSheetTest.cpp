@@ -1,12 +1,12 @@
 // sheet draws every glyph from its column bytes: decoded back, each glyph's pixels must be the
 // font's bitmap, labelled with its codes, framed red when neither output holds it.
-#include "cli/BdfText.h"
-#include "cli/CliRunner.h"
-#include "cli/PngDecode.h"
-#include "cli/TempFolder.h"
 #include "sheet/DigitFont.h"
 #include "sheet/SheetLayout.h"
 #include "sheet/SheetPalette.h"
+#include "support/BdfText.h"
+#include "support/CliRunner.h"
+#include "support/PngDecode.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Small faults, each with its message and the files afterwards: a storage image's path printed
 // safely whatever its bytes, a text that begins with U+FEFF, --chars files without characters,
 // and a character past U+FFFF drawn as the chip's library draws it.
-#include "cli/BdfText.h"
-#include "cli/CliRunner.h"
 #include "cli/JsonValue.h"
-#include "cli/TempFolder.h"
+#include "support/BdfText.h"
+#include "support/CliRunner.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

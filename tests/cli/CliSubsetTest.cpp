@@ -1,9 +1,9 @@
 // fontrel-cli subset: the characters of a text or of a sketch's literals, their glyphs as the
 // classic outputs hold them, a header avr-gcc takes.
-#include "cli/BdfText.h"
-#include "cli/CharacterBytes.h"
-#include "cli/CliRunner.h"
-#include "cli/TempFolder.h"
+#include "support/BdfText.h"
+#include "support/CharacterBytes.h"
+#include "support/CliRunner.h"
+#include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

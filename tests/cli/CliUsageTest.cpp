@@ -1,7 +1,7 @@
 // The command-line conventions: help where users look for it, one line and a pointer to the help
 // for a wrong command line (exit 2), and no file touched by either.
-#include "cli/CliRunner.h"
-#include "cli/TempFolder.h"
+#include "support/CliRunner.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

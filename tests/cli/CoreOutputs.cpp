@@ -1,9 +1,9 @@
 #include "cli/CoreOutputs.h"
 
 #include "codes/UnicodeTable.h"
-#include "font/BdfReader.h"
 #include "font/MultiByteBinary.h"
 #include "font/SingleByteHeader.h"
+#include "font/WindowBdfReader.h"
 
 #include <cstdio>
 #include <functional>
@@ -31,7 +31,7 @@ std::string Capture(const std::function<void(std::FILE *)> &write) {
 
 bool LoadStore(const std::string &fontPath, GlyphSet &store) {
   File input(std::fopen(fontPath.c_str(), "r"));
-  return input && ReadBdfFont(input.get(), store).Succeeded();
+  return input && ReadWindowBdf(input.get(), store).Succeeded();
 }
 
 } // namespace

@@ -2,9 +2,9 @@
 // or permissions (fchmod fails), has no unnamed files, and still renames over a file. A new output
 // and a replaced one are written whole, and a write stopped by the user leaves the old file and
 // no temporary. The file system is an image made with mkfs.vfat and mounted through fusefat.
-#include "cli/BdfText.h"
-#include "cli/CliRunner.h"
-#include "cli/TempFolder.h"
+#include "support/BdfText.h"
+#include "support/CliRunner.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // crash. A success writes a complete output; a failure exits 1 with a message naming the file and
 // leaves no partial output, no temporary file and an existing output as it was. Memory stays
 // bounded whatever the size of a line or of the file.
-#include "cli/BdfText.h"
-#include "cli/CliRunner.h"
-#include "cli/TempFolder.h"
+#include "support/BdfText.h"
+#include "support/CliRunner.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // fontrel-cli under Valgrind's memcheck over the real fonts: no invalid access, no use of
 // uninitialised memory, no leak. Skipped where valgrind is not installed, and in the sanitizer
 // build, whose executables Valgrind cannot run.
-#include "cli/BdfText.h"
-#include "cli/TempFolder.h"
+#include "support/BdfText.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

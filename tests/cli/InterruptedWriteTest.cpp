@@ -1,8 +1,8 @@
 // A write the user stops, by Ctrl-C, kill, a closed terminal or kill -9: the output is as it was
 // and the folder holds nothing more, because the new bytes have no name while they are written.
-#include "cli/BdfText.h"
-#include "cli/CliRunner.h"
-#include "cli/TempFolder.h"
+#include "support/BdfText.h"
+#include "support/CliRunner.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The front door's products as values: what a call is given and what it gives back, without a
 // file or a line printed.
-#include "cli/BdfText.h"
-#include "cli/TempFolder.h"
 #include "convert/ClassicOutputs.h"
 #include "convert/MessageLine.h"
 #include "convert/TextOutputs.h"
+#include "support/BdfText.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

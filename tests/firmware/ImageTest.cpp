@@ -3,7 +3,7 @@
 // within the panel.
 #include "firmware/PanelModel.h"
 #include "firmware/TestFonts.h"
-#include "image/ImageBytes.h"
+#include "support/ImageBytes.h"
 
 #include <gtest/gtest.h>
 

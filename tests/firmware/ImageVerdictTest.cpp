@@ -3,11 +3,11 @@
 // pixels. The chip's verdict is worked out here from its own calls: the image opens, the library
 // finds as many glyphs as the header counts, and every JIS X 0208 character of the Shift_JIS table
 // (mapped by glibc's charmap) gives the glyph its Unicode value gives.
-#include "cli/CliRunner.h"
-#include "cli/TempFolder.h"
 #include "firmware/PanelModel.h"
 #include "firmware/TestFonts.h"
-#include "image/ImageBytes.h"
+#include "support/CliRunner.h"
+#include "support/ImageBytes.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

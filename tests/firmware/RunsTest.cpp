@@ -1,10 +1,10 @@
 // Pixel runs: each run a glyph hands the caller, drawn back as a line, gives what `render` shows
 // and what the library draws into the panel, within the caller's rectangle and nothing outside.
-#include "cli/CharacterBytes.h"
-#include "cli/CliRunner.h"
-#include "cli/TempFolder.h"
 #include "firmware/PanelModel.h"
 #include "firmware/TestFonts.h"
+#include "support/CharacterBytes.h"
+#include "support/CliRunner.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "firmware/TestFonts.h"
 
-#include "cli/CliRunner.h"
-#include "cli/TempFolder.h"
 #include "firmware/PanelModel.h"
+#include "support/CliRunner.h"
+#include "support/TempFolder.h"
 
 #include <algorithm>
 #include <cctype>

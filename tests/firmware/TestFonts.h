@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/BdfText.h"
+#include "support/BdfText.h"
 
 extern "C" {
 #include "fontrel.h"

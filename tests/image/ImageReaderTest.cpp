@@ -2,8 +2,8 @@
 // damaged image refused with its reason, read only within its bytes (AddressSanitizer watches).
 #include "image/ImageReader.h"
 #include "codes/JisX0208Mapping.h"
-#include "image/ImageBytes.h"
 #include "image/StorageImage.h"
+#include "support/ImageBytes.h"
 
 #include <gtest/gtest.h>
 

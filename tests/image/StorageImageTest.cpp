@@ -1,7 +1,7 @@
 // Writing storage images: the header, top table and block records laid out as the README's table
 // describes them, read here byte by byte; and the fonts an image cannot hold, with the reason.
 #include "image/StorageImage.h"
-#include "image/ImageBytes.h"
+#include "support/ImageBytes.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // pixel by pixel against the glyphs' own bits.
 #include "sheet/Sheet.h"
 
-#include "cli/PngDecode.h"
-#include "cli/TempFolder.h"
-#include "core/ClassicRecords.h"
 #include "font/FontReport.h"
 #include "sheet/SheetGrid.h"
+#include "support/ClassicRecords.h"
+#include "support/PngDecode.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The ZIP writer, read back by Debian's unzip: every file whole under its path, the folders on
 // the paths as entries of their own, and the same bytes for the same files.
 #include "sketch/ZipArchive.h"
-#include "cli/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

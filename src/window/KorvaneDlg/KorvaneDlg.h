@@ -4,6 +4,7 @@
 #include "platform/Dialog.h"
 #include "platform/Gdi.h"
 #include "window/KorvaneBase/KorvaneBase.h"
+#include "window/SettingWindow/SettingsTextReceiver.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -16,7 +17,7 @@ class SettingWindow;
 
 // The converter's main dialog: holds the loaded font and the code shown by the preview, runs the
 // command buttons and paints the preview through a client-sized back buffer.
-class KorvaneDlg : public Dialog {
+class KorvaneDlg : public Dialog, public SettingsTextReceiver {
 public:
   explicit KorvaneDlg(Window *parent = nullptr);
   ~KorvaneDlg() override;
@@ -46,7 +47,7 @@ public:
   void DrawGlyphPreview(DeviceContext *dc);
 
   // Written by the settings window's update button.
-  void SetSettingsText(const std::string &text) { settingsText_ = text; }
+  void SetSettingsText(const std::string &text) override { settingsText_ = text; }
 
   int32_t DisplayCode() const { return displayCode_; }
   const GlyphSet &Glyphs() const { return glyphs_; }

@@ -3,9 +3,9 @@
 #include "codes/UnicodeTable.h"
 #include "files/AtomicFile.h"
 #include "files/StdioFile.h"
-#include "font/BdfReader.h"
 #include "font/MultiByteBinary.h"
 #include "font/SingleByteHeader.h"
+#include "font/WindowBdfReader.h"
 #include "platform/FileDialog.h"
 #include "window/KorvaneDlg/KorvaneDlg.h"
 #include "window/framework/ProfileFile.h"
@@ -53,7 +53,7 @@ void KorvaneDlg::ReadFont(const std::string &path) {
   if (!font) {
     return;
   }
-  const BdfReadResult result = ReadBdfFont(font.Get(), glyphs_);
+  const WindowBdfResult result = ReadWindowBdf(font.Get(), glyphs_);
   if (!result.Succeeded()) {
     // Shown while the file is still open; it is closed once the box has gone.
     MessageBox(result.Message(), nullptr, MB_OK);

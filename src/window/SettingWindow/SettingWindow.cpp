@@ -1,7 +1,7 @@
 #include "window/SettingWindow/SettingWindow.h"
 
 #include "platform/Application.h"
-#include "window/KorvaneDlg/KorvaneDlg.h"
+#include "window/SettingWindow/SettingsTextReceiver.h"
 #include "window/framework/ProfileFile.h"
 #include "window/resources/DialogTemplates.h"
 #include "window/resources/ResourceIds.h"
@@ -40,9 +40,9 @@ BOOL SettingWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
 // The main dialog is reached through the application's registration, not the parent pointer.
 void SettingWindow::OnUpdate() {
   UpdateData(TRUE);
-  auto *mainDialog = dynamic_cast<KorvaneDlg *>(Application::Current()->mainWindow);
-  if (mainDialog != nullptr) {
-    mainDialog->SetSettingsText(fieldText_);
+  auto *receiver = dynamic_cast<SettingsTextReceiver *>(Application::Current()->mainWindow);
+  if (receiver != nullptr) {
+    receiver->SetSettingsText(fieldText_);
   }
 }
 
