@@ -226,7 +226,7 @@ bool PanelPicture(const RenderedPanel &panel, int scale, const std::string &outp
 }
 
 bool PanelFitsLayout(const RenderedPanel &panel, PanelLayout layout, Product &product) {
-  if (InRows(layout) || panel.height % 8 == 0) {
+  if (HoldsHeight(layout, panel.height)) {
     return true;
   }
   Fail(product, "display", Word(Say::PanelPagesHeight, {PanelLayoutName(layout)}));
@@ -236,4 +236,15 @@ bool PanelFitsLayout(const RenderedPanel &panel, PanelLayout layout, Product &pr
 
 OutputFile PanelMemory(const RenderedPanel &panel, PanelLayout layout, const std::string &output) {
   return {output, PagesInLayout(panel.bytes, panel.width, panel.height, layout)};
+}
+
+OutputFile PanelText(const RenderedPanel &panel, const std::string &output) {
+  OutputFile file{output, {}};
+  for (int y = 0; y < panel.height; ++y) {
+    for (int x = 0; x < panel.width; ++x) {
+      file.bytes.push_back(panel.Lit(x, y) ? '#' : '.');
+    }
+    file.bytes.push_back('\n');
+  }
+  return file;
 }

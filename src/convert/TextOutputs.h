@@ -56,3 +56,5 @@ bool PanelPicture(const RenderedPanel &panel, int scale, const std::string &outp
 bool PanelFitsLayout(const RenderedPanel &panel, PanelLayout layout, Product &product);
 // The panel's display memory in the layout.
 OutputFile PanelMemory(const RenderedPanel &panel, PanelLayout layout, const std::string &output);
+// The panel as text: a line a row, '#' lit and '.' dark.
+OutputFile PanelText(const RenderedPanel &panel, const std::string &output);

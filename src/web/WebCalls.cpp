@@ -2,9 +2,9 @@
 // each call answered in JSON (what was said, as values and as the command line's lines, the
 // characters without a glyph, the files made), the files' bytes kept for the module to copy out.
 #include "cli/CommandLine.h"
-#include "codes/UnicodeTable.h"
 #include "convert/ClassicOutputs.h"
 #include "convert/InputInfo.h"
+#include "convert/MappingInput.h"
 #include "convert/MessageLine.h"
 #include "convert/PictureOutputs.h"
 #include "convert/PreviewCode.h"
@@ -187,13 +187,7 @@ const char *Render(const Json &request) {
   const std::vector<const GlyphSet *> fonts = FontsOf(request.at("fonts"), product);
   std::unique_ptr<UnicodeTable> table;
   if (request.contains("table")) {
-    const NamedInput input = InputOf(request.at("table"));
-    table = std::make_unique<UnicodeTable>();
-    if (input.bytes.size() == kUnicodeTableFileSize) {
-      UnicodeTableFromFile(reinterpret_cast<const uint8_t *>(input.bytes.data()), *table);
-    } else {
-      ReadUnicodeTable(input.bytes, *table);
-    }
+    table = LoadUnicodeTable(InputOf(request.at("table")));
   }
   PanelOptions panelOptions{request.at("width"), request.at("height"), request.at("x"),
                             request.at("y"), std::nullopt};
