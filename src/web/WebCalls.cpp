@@ -162,23 +162,28 @@ const char *Classic(const Json &request,
   return Answer(Said(font, make(font.font, options)));
 }
 
-const char *Subset(const Json &request) {
+// subset and image: made from the texts with the fonts, what the fonts' opening said first.
+template <typename Options>
+const char *TextProduct(const Json &request,
+                        Product (*make)(const std::vector<const GlyphSet *> &,
+                                        const std::vector<NamedInput> &, const Options &),
+                        const Options &options) {
   Product said;
   const std::vector<const GlyphSet *> fonts = FontsOf(request.at("fonts"), said);
-  const SubsetOptions options{request.at("output"), request.at("name"), LayoutOf(request)};
-  Product product = MakeSubset(fonts, InputsOf(request.at("texts")), options);
+  Product product = make(fonts, InputsOf(request.at("texts")), options);
   product.messages.insert(product.messages.begin(), said.messages.begin(), said.messages.end());
   return Answer(std::move(product));
 }
 
+const char *Subset(const Json &request) {
+  return TextProduct(request, MakeSubset,
+                     SubsetOptions{request.at("output"), request.at("name"), LayoutOf(request)});
+}
+
 const char *Image(const Json &request) {
-  Product said;
-  const std::vector<const GlyphSet *> fonts = FontsOf(request.at("fonts"), said);
-  const ImageOptions options{request.at("output"), LayoutOf(request),
-                             request.value("shiftJis", false)};
-  Product product = MakeImage(fonts, InputsOf(request.at("texts")), options);
-  product.messages.insert(product.messages.begin(), said.messages.begin(), said.messages.end());
-  return Answer(std::move(product));
+  return TextProduct(
+      request, MakeImage,
+      ImageOptions{request.at("output"), LayoutOf(request), request.value("shiftJis", false)});
 }
 
 // One drawing, made into both the picture and the display memory.
