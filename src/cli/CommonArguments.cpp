@@ -1,8 +1,7 @@
 #include "cli/CommonArguments.h"
 
+#include "subset/SubsetHeader.h"
 #include "text/WholeNumber.h"
-
-#include <cctype>
 
 namespace {
 
@@ -100,14 +99,9 @@ void AddScaleOption(CLI::App &command, int &scale, const std::string &what) {
 }
 
 std::string LibraryNameClash(const std::string &name) {
-  std::string upper = name;
-  for (char &c : upper) {
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  }
-  const bool clash = upper == "FONTREL" || upper.rfind("FONTREL_", 0) == 0;
-  return clash ? "'" + name + "' is the Fontrel library's own (FONTREL_..., fontrel_...); " +
-                     "choose another name"
-               : "";
+  return IsLibraryName(name) ? "'" + name + "' is the Fontrel library's own (FONTREL_..., " +
+                                   "fontrel_...); choose another name"
+                             : "";
 }
 
 void AddLayoutOption(CLI::App &command, PanelLayout &layout, const char *what) {

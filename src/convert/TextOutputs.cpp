@@ -98,6 +98,12 @@ std::vector<uint32_t> CharactersOfTexts(const std::vector<NamedInput> &texts) {
   return CharactersOf(places);
 }
 
+std::string SubsetNameOf(const std::string &output) {
+  const std::size_t slash = output.find_last_of('/');
+  const std::string name = slash == std::string::npos ? output : output.substr(slash + 1);
+  return name.substr(0, name.find('.'));
+}
+
 Product MakeSubset(const std::vector<const GlyphSet *> &fonts, const std::vector<NamedInput> &texts,
                    const SubsetOptions &options) {
   Product product;

@@ -20,6 +20,9 @@ struct SubsetOptions {
   std::string name; // the beginning of the header's C names
   PanelLayout layout = PanelLayout::Pages;
 };
+// The beginning of the header's C names when none is given: the output's file name without
+// folder and extension.
+std::string SubsetNameOf(const std::string &output);
 Product MakeSubset(const std::vector<const GlyphSet *> &fonts, const std::vector<NamedInput> &texts,
                    const SubsetOptions &options);
 
