@@ -37,11 +37,6 @@ void AddOutputOperand(CLI::App &command, std::string &output, const char *name, 
       ->required();
 }
 
-void AddStrictFlag(CLI::App &command, bool &strict) {
-  command.add_flag("--strict", strict,
-                   "a warning is an error: exit 1 and leave the output as it was");
-}
-
 void AddFontReadingOptions(CLI::App &command, FontOptions &options) {
   command
       .add_option_function<std::string>(

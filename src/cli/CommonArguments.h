@@ -38,8 +38,6 @@ CLI::Option *AddFontOptions(CLI::App &command, FontFileArguments &fonts);
 // name: as the usage line shows it ("OUT.h"); what: the file it is ("the header").
 void AddOutputOperand(CLI::App &command, std::string &output, const char *name, const char *what);
 
-void AddStrictFlag(CLI::App &command, bool &strict);
-
 // --codes name|encoding: where a BDF font's codes come from (automatic when not given); --size
 // PIXELS and --face N: a TrueType or OpenType font's pixel size and a collection's face.
 void AddFontReadingOptions(CLI::App &command, FontOptions &options);
