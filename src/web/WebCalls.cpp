@@ -175,9 +175,11 @@ const char *TextProduct(const Json &request,
   return Answer(std::move(product));
 }
 
+// The header's C names begin as the command line's do by default: with its output's name.
 const char *Subset(const Json &request) {
+  const std::string output = request.at("output");
   return TextProduct(request, MakeSubset,
-                     SubsetOptions{request.at("output"), request.at("name"), LayoutOf(request)});
+                     SubsetOptions{output, SubsetNameOf(output), LayoutOf(request)});
 }
 
 const char *Image(const Json &request) {
