@@ -4,12 +4,13 @@
 
 #include <functional>
 
-// One command of fontrel-cli, each in a file of its own (HeaderCommand.cpp, ...). Define declares
-// the command's operands and options on its CLI11 subcommand, bound to values it keeps, and
-// returns what runs the command once the line is parsed; that returns an ExitCode. A wrong
-// command line is CLI11's to report (a validator on the option), so that every such error reads
-// alike. To add a command: write its file defining a Command, declare it below and list it in
-// CommandList.cpp; help, errors and completion follow from the declaration.
+// One command of fontrel-cli, each in a file of its own (RenderCommand.cpp, ...; header and
+// binary, alike, in ClassicCommands.cpp). Define declares the command's operands and options on
+// its CLI11 subcommand, bound to values it keeps, and returns what runs the command once the line
+// is parsed; that returns an ExitCode. A wrong command line is CLI11's to report (a validator on
+// the option), so that every such error reads alike. To add a command: write its file defining a
+// Command, declare it below and list it in CommandList.cpp; help, errors and completion follow
+// from the declaration.
 struct Command {
   const char *name;
   const char *summary;

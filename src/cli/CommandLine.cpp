@@ -4,7 +4,7 @@
 #include "cli/ErrorReport.h"
 #include "cli/ExitCode.h"
 #include "cli/HelpText.h"
-#include "cli/Suggestion.h"
+#include "text/ClosestName.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -25,10 +25,16 @@ std::vector<std::string> CommandNames() {
   return names;
 }
 
+// "unknown WHAT 'typed'", with the one of names it most likely meant.
+std::string Unknown(const std::string &what, const std::string &typed,
+                    const std::vector<std::string> &names) {
+  const std::string closest = ClosestName(typed, names);
+  return "unknown " + what + " '" + typed + "'" +
+         (closest.empty() ? "" : "; did you mean '" + closest + "'?");
+}
+
 int UnknownCommand(const std::string &name) {
-  const std::string closest = ClosestName(name, CommandNames());
-  return UsageError("", "unknown command '" + name + "'" +
-                            (closest.empty() ? "" : "; did you mean '" + closest + "'?"));
+  return UsageError("", Unknown("command", name, CommandNames()));
 }
 
 bool IsCommandName(const std::string &name) {
@@ -60,10 +66,7 @@ int UnknownOptionError(const CLI::App &command, const std::string &option) {
       names.push_back("--" + name);
     }
   }
-  const std::string closest = ClosestName(option, names);
-  return UsageError(command.get_name(),
-                    "unknown option '" + option + "'" +
-                        (closest.empty() ? "" : "; did you mean '" + closest + "'?"));
+  return UsageError(command.get_name(), Unknown("option", option, names));
 }
 
 std::string SynopsisOf(const CLI::App &command) {

@@ -1,37 +1,28 @@
 #include "cli/CommonArguments.h"
 
-#include <cctype>
+#include "subset/SubsetHeader.h"
+#include "text/WholeNumber.h"
 
 namespace {
 
 constexpr int kLargestScale = 16;
+// Four digits: more faces than any collection holds.
+constexpr int kLargestFace = 9999;
 
-std::string CheckScale(const std::string &text) {
-  const bool valid = !text.empty() && text.size() <= 2 &&
-                     text.find_first_not_of("0123456789") == std::string::npos &&
-                     std::stoi(text) >= 1 && std::stoi(text) <= kLargestScale;
-  return valid ? ""
-               : "'" + text + "' is not a whole number from 1 to " + std::to_string(kLargestScale);
-}
-
-std::string CheckSize(const std::string &text) {
-  const bool valid = !text.empty() && text.size() <= 2 &&
-                     text.find_first_not_of("0123456789") == std::string::npos &&
-                     std::stoi(text) >= kSmallestGlyphHeight &&
-                     std::stoi(text) <= kLargestGlyphHeight;
-  return valid
-             ? ""
-             : "'" + text + "' is not a whole number from " + std::to_string(kSmallestGlyphHeight) +
-                   " to " + std::to_string(kLargestGlyphHeight);
-}
-
-std::string CheckFace(const std::string &text) {
-  const bool valid = !text.empty() && text.size() <= 4 &&
-                     text.find_first_not_of("0123456789") == std::string::npos;
-  return valid ? "" : "'" + text + "' is not a face number (0, 1, 2, ...)";
+// A whole number from low to high, which the check's text says as such.
+CLI::Validator RangeCheck(int low, int high, const std::string &name) {
+  return NumberCheck(low, high,
+                     "a whole number from " + std::to_string(low) + " to " + std::to_string(high),
+                     name);
 }
 
 } // namespace
+
+CLI::Validator NumberCheck(int low, int high, const std::string &what, const std::string &name) {
+  return ValueCheck(
+      [low, high](const std::string &text) { return ParseWholeNumber(text, low, high); }, what,
+      name);
+}
 
 void AddFontOperand(CLI::App &command, std::string &font) {
   command
@@ -44,11 +35,6 @@ void AddFontOperand(CLI::App &command, std::string &font) {
 void AddOutputOperand(CLI::App &command, std::string &output, const char *name, const char *what) {
   command.add_option(name, output, std::string(what) + " to write; - writes it to standard output")
       ->required();
-}
-
-void AddStrictFlag(CLI::App &command, bool &strict) {
-  command.add_flag("--strict", strict,
-                   "a warning is an error: exit 1 and leave the output as it was");
 }
 
 void AddFontReadingOptions(CLI::App &command, FontOptions &options) {
@@ -78,12 +64,12 @@ void AddFontReadingOptions(CLI::App &command, FontOptions &options) {
                       "outlines otherwise (its own bitmaps' size, or " +
                       std::to_string(kDefaultPixelSize) + ", if not given)")
       ->type_name("PIXELS")
-      ->check(CLI::Validator(CheckSize, "", "size"));
+      ->check(RangeCheck(kSmallestGlyphHeight, kLargestGlyphHeight, "size"));
   command
       .add_option("--face", options.face,
                   "the face to read of a font collection (.ttc, .otc), from 0; `info` lists them")
       ->type_name("N")
-      ->check(CLI::Validator(CheckFace, "", "face"));
+      ->check(NumberCheck(0, kLargestFace, "a face number (0, 1, 2, ...)", "face"));
 }
 
 CLI::Option *AddFontOptions(CLI::App &command, FontFileArguments &fonts) {
@@ -104,18 +90,13 @@ void AddScaleOption(CLI::App &command, int &scale, const std::string &what) {
                   what + ", 1 to " + std::to_string(kLargestScale) + " (" + std::to_string(scale) +
                       " if not given)")
       ->type_name("N")
-      ->check(CLI::Validator(CheckScale, "", "scale"));
+      ->check(RangeCheck(1, kLargestScale, "scale"));
 }
 
 std::string LibraryNameClash(const std::string &name) {
-  std::string upper = name;
-  for (char &c : upper) {
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  }
-  const bool clash = upper == "FONTREL" || upper.rfind("FONTREL_", 0) == 0;
-  return clash ? "'" + name + "' is the Fontrel library's own (FONTREL_..., fontrel_...); " +
-                     "choose another name"
-               : "";
+  return IsLibraryName(name) ? "'" + name + "' is the Fontrel library's own (FONTREL_..., " +
+                                   "fontrel_...); choose another name"
+                             : "";
 }
 
 void AddLayoutOption(CLI::App &command, PanelLayout &layout, const char *what) {

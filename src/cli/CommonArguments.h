@@ -10,6 +10,20 @@
 
 // The operands and options several commands share, worded alike in every command's help.
 
+// A check of an option's value: "'TEXT' is not WHAT" when parse gives nothing for it. name: what
+// the value is ("display").
+template <typename Parse>
+CLI::Validator ValueCheck(Parse parse, const std::string &what, const std::string &name) {
+  return CLI::Validator(
+      [parse, what](const std::string &text) {
+        return parse(text) ? std::string() : "'" + text + "' is not " + what;
+      },
+      "", name);
+}
+
+// The check of a whole number from low to high, as ParseWholeNumber takes it.
+CLI::Validator NumberCheck(int low, int high, const std::string &what, const std::string &name);
+
 void AddFontOperand(CLI::App &command, std::string &font);
 
 // The fonts of subset, render and image, and how they are read.
@@ -23,8 +37,6 @@ CLI::Option *AddFontOptions(CLI::App &command, FontFileArguments &fonts);
 
 // name: as the usage line shows it ("OUT.h"); what: the file it is ("the header").
 void AddOutputOperand(CLI::App &command, std::string &output, const char *name, const char *what);
-
-void AddStrictFlag(CLI::App &command, bool &strict);
 
 // --codes name|encoding: where a BDF font's codes come from (automatic when not given); --size
 // PIXELS and --face N: a TrueType or OpenType font's pixel size and a collection's face.

@@ -10,11 +10,6 @@ void ReportError(const std::string &subject, const std::string &message) {
                SafeText(message).c_str());
 }
 
-void ReportWarning(const std::string &subject, const std::string &message) {
-  std::fprintf(stderr, "%s: warning: %s: %s\n", kProgramName, SafeText(subject).c_str(),
-               SafeText(message).c_str());
-}
-
 int UsageError(const std::string &command, const std::string &problem) {
   const std::string prefix = command.empty() ? "" : command + ": ";
   const std::string helpFor = command.empty() ? "" : command + " ";

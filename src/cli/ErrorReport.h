@@ -10,9 +10,6 @@
 // hold file and glyph names.
 void ReportError(const std::string &subject, const std::string &message);
 
-// Prints "fontrel-cli: warning: SUBJECT: MESSAGE" on standard error.
-void ReportWarning(const std::string &subject, const std::string &message);
-
 // A wrong command line: the problem (through SafeText) in one line and where to look, on standard
 // error. command is the command it concerns, or empty. Returns kExitUsage.
 int UsageError(const std::string &command, const std::string &problem);

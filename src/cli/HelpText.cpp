@@ -1,6 +1,7 @@
 #include "cli/HelpText.h"
 
 #include "cli/ErrorReport.h"
+#include "text/ColumnText.h"
 
 #include <algorithm>
 
@@ -13,10 +14,11 @@ constexpr const char *kOverviewEnd =
     "an input was rejected, an output could not be written or, with --strict, a warning was\n"
     "given; 2 when the command line is wrong.\n";
 
-bool IsOperand(const CLI::Option *option) { return !option->nonpositional(); }
-
-// "-h, --help" or "--scale N".
-std::string OptionText(const CLI::Option &option) {
+// How an operand or option is typed: "FONT.bdf", "-h, --help" or "--scale N".
+std::string TypedForm(const CLI::Option &option) {
+  if (!option.nonpositional()) {
+    return option.get_name(true);
+  }
   std::string text;
   const auto add = [&text](const std::string &name) { text += (text.empty() ? "" : ", ") + name; };
   for (const std::string &name : option.get_snames()) {
@@ -31,44 +33,28 @@ std::string OptionText(const CLI::Option &option) {
   return text;
 }
 
-// Two columns: what is typed, and what it does, wrapped within the line width.
-std::string Table(const std::vector<std::pair<std::string, std::string>> &rows) {
-  std::size_t width = 0;
-  for (const auto &row : rows) {
-    width = std::max(width, row.first.size());
+// Each option as the help's table shows it: how it is typed, and what it does.
+std::vector<std::pair<std::string, std::string>>
+OptionRows(const std::vector<const CLI::Option *> &options) {
+  std::vector<std::pair<std::string, std::string>> rows;
+  for (const CLI::Option *option : options) {
+    rows.emplace_back(TypedForm(*option), option->get_description());
   }
-  const std::string indent(2 + width + 3, ' ');
-  std::string text;
-  for (const auto &[typed, meaning] : rows) {
-    std::string line = "  " + typed + std::string(width - typed.size() + 3, ' ');
-    std::size_t start = 0;
-    while (start < meaning.size()) {
-      std::size_t end = meaning.size();
-      if (line.size() + (end - start) > kLineWidth) {
-        const std::size_t blank = meaning.rfind(' ', start + (kLineWidth - line.size()));
-        end = (blank == std::string::npos || blank <= start) ? end : blank;
-      }
-      text += line + meaning.substr(start, end - start) + "\n";
-      line = indent;
-      start = meaning.find_first_not_of(' ', end);
-      start = start == std::string::npos ? meaning.size() : start;
-    }
-  }
-  return text;
+  return rows;
+}
+
+// The command's operands and options, its help flag last.
+std::vector<const CLI::Option *> OptionsHelpLast(const CLI::App &command) {
+  std::vector<const CLI::Option *> options = command.get_options();
+  options.erase(std::find(options.begin(), options.end(), command.get_help_ptr()));
+  options.push_back(command.get_help_ptr());
+  return options;
 }
 
 std::string CommandHelp(const CLI::App &command, const SynopsisFunction &synopsisOf) {
   std::string text = std::string("Usage: ") + kProgramName + " " + command.get_name() + " " +
                      synopsisOf(command) + "\n" + command.get_description() + "\n\n";
-  std::vector<std::pair<std::string, std::string>> rows;
-  for (const CLI::Option *option : command.get_options()) {
-    if (option != command.get_help_ptr()) {
-      const std::string typed = IsOperand(option) ? option->get_name(true) : OptionText(*option);
-      rows.emplace_back(typed, option->get_description());
-    }
-  }
-  rows.emplace_back(OptionText(*command.get_help_ptr()), command.get_help_ptr()->get_description());
-  text += Table(rows);
+  text += TwoColumnText(OptionRows(OptionsHelpLast(command)), kLineWidth);
   if (!command.get_footer().empty()) {
     text += "\n" + command.get_footer() + "\n";
   }
@@ -82,11 +68,8 @@ std::string Overview(const CLI::App &program, const SynopsisFunction &synopsisOf
     text += "  " + command->get_name() + std::string(9 - command->get_name().size(), ' ') +
             synopsisOf(*command) + "\n           " + command->get_description() + "\n";
   }
-  std::vector<std::pair<std::string, std::string>> rows;
-  for (const CLI::Option *option : program.get_options()) {
-    rows.emplace_back(OptionText(*option), option->get_description());
-  }
-  text += "\nOptions:\n" + Table(rows) + kOverviewEnd + "Run '" + kProgramName +
+  text += "\nOptions:\n" + TwoColumnText(OptionRows(program.get_options()), kLineWidth) +
+          kOverviewEnd + "Run '" + kProgramName +
           " COMMAND --help' for a command's options and an example.\n";
   return text;
 }
@@ -103,7 +86,7 @@ std::string DeclaredSynopsis(const CLI::App &command) {
     if (option == command.get_help_ptr()) {
       continue;
     }
-    std::string typed = IsOperand(option) ? option->get_name(true) : OptionText(*option);
+    std::string typed = TypedForm(*option);
     if (!option->get_required()) {
       typed = "[" + typed + "]";
     }

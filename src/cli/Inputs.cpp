@@ -31,12 +31,3 @@ std::string Inputs::ReadAllQuietly(const std::vector<std::string> &paths, std::s
   }
   return "";
 }
-
-bool Inputs::ReadAll(const std::vector<std::string> &paths, std::size_t limit) {
-  for (const std::string &path : paths) {
-    if (!Read(path, limit)) {
-      return false;
-    }
-  }
-  return true;
-}

@@ -12,10 +12,9 @@ class Inputs {
 public:
   // Reads the input at path, at most limit bytes; says why on standard error when it cannot.
   bool Read(const std::string &path, std::size_t limit);
-  // Reads each of the paths in order, stopping at the first that cannot be read.
-  bool ReadAll(const std::vector<std::string> &paths, std::size_t limit);
-  // The same, saying nothing: why the first that cannot be read cannot ("" when all are read),
-  // and which it is, for the command to say when it comes to that input.
+  // Reads each of the paths in order, stopping at the first that cannot be read, saying nothing:
+  // why that one cannot be read ("" when all are read), and which it is, for the command to say
+  // when it comes to that input.
   std::string ReadAllQuietly(const std::vector<std::string> &paths, std::size_t limit,
                              std::string &unread);
 

@@ -24,13 +24,6 @@ int RunPreview(const PreviewArguments &arguments) {
              : kExitFailure;
 }
 
-std::string CheckCode(const std::string &text) {
-  return ParsePreviewCode(text) ? ""
-                                : "'" + text +
-                                      "' is not a code: give it in hexadecimal (3021), as U+4E9C, "
-                                      "or as one character that has a JIS code";
-}
-
 std::function<int()> DefinePreview(CLI::App &command) {
   auto arguments = std::make_shared<PreviewArguments>();
   AddFontOperand(command, arguments->font);
@@ -39,7 +32,10 @@ std::function<int()> DefinePreview(CLI::App &command) {
                   "the JIS code in hexadecimal as the window takes it (3021), a Unicode value "
                   "(U+4E9C) or a character (亜)")
       ->required()
-      ->check(CLI::Validator(CheckCode, "", "code"));
+      ->check(ValueCheck(ParsePreviewCode,
+                         "a code: give it in hexadecimal (3021), as U+4E9C, or as one character "
+                         "that has a JIS code",
+                         "code"));
   AddFontReadingOptions(command, arguments->options);
   return [arguments] { return RunPreview(*arguments); };
 }

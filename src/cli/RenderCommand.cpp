@@ -4,13 +4,13 @@
 #include "cli/ExitCode.h"
 #include "cli/FontFiles.h"
 #include "cli/OutputWriting.h"
-#include "codes/UnicodeTable.h"
+#include "convert/MappingInput.h"
+#include "convert/PanelValues.h"
 #include "convert/TextOutputs.h"
 #include "files/FileName.h"
 
 #include <memory>
 #include <optional>
-#include <regex>
 
 namespace {
 
@@ -31,56 +31,14 @@ struct RenderArguments {
   std::string output;
 };
 
-// Two whole numbers with a separator between them, each within [low, high].
-std::optional<std::pair<int, int>> ParsePair(const std::string &text, const char *separator,
-                                             int low, int high) {
-  const std::regex pattern(std::string("(-?[0-9]{1,6})") + separator + "(-?[0-9]{1,6})");
-  std::smatch match;
-  if (!std::regex_match(text, match, pattern)) {
-    return std::nullopt;
-  }
-  const int first = std::stoi(match[1]);
-  const int second = std::stoi(match[2]);
-  if (first < low || first > high || second < low || second > high) {
-    return std::nullopt;
-  }
-  return std::make_pair(first, second);
-}
-
-// The Unicode table of --table: a written table (131072 bytes) or the mapping text.
-void LoadTable(const NamedInput &input, UnicodeTable &table) {
-  if (input.bytes.size() == kUnicodeTableFileSize) {
-    UnicodeTableFromFile(reinterpret_cast<const uint8_t *>(input.bytes.data()), table);
-  } else {
-    ReadUnicodeTable(input.bytes, table);
-  }
-}
-
-std::optional<std::pair<int, int>> ParseDisplay(const std::string &text) {
-  return ParsePair(text, "x", 1, kLargestPanelSide);
-}
-
 // A panel in pages holds whole pages of 8 rows; one in rows may be any height (e-paper).
 std::string CheckHeightInLayout(const RenderArguments &arguments) {
-  const int height = ParseDisplay(arguments.display)->second;
-  if (InRows(arguments.layout) || height % 8 == 0) {
+  if (HoldsHeight(arguments.layout, ParsePanelSize(arguments.display)->second)) {
     return "";
   }
   return std::string("--display ") + arguments.display + ": a panel in --layout " +
          PanelLayoutName(arguments.layout) +
          " is a multiple of 8 rows high; in rows or rows-lsb it may be any height";
-}
-
-std::optional<std::pair<int, int>> ParsePosition(const std::string &text) {
-  return ParsePair(text, ",", -32768, 32767);
-}
-
-// The largest box each way and the most rows between its lines, as the library takes them.
-constexpr int kLargestBoxSide = 32767;
-constexpr int kMostLeading = 255;
-
-std::optional<std::pair<int, int>> ParseBox(const std::string &text) {
-  return ParsePair(text, "x", 1, kLargestBoxSide);
 }
 
 // --box, --hang and --leading as the front door takes them.
@@ -89,7 +47,7 @@ std::optional<TextBox> BoxOf(const RenderArguments &arguments) {
     return std::nullopt;
   }
   TextBox box;
-  std::tie(box.width, box.height) = *ParseBox(arguments.box);
+  std::tie(box.width, box.height) = *ParseBoxSize(arguments.box);
   box.leading = arguments.leading;
   box.hang = arguments.hang;
   return box;
@@ -117,14 +75,7 @@ int FinishPanel(const RenderArguments &arguments, const RenderedPanel &panel, Pr
                 OutputTarget &output) {
   const std::string &out = arguments.output;
   if (IsStandardOutput(out)) {
-    std::string text;
-    for (int y = 0; y < panel.height; ++y) {
-      for (int x = 0; x < panel.width; ++x) {
-        text += panel.Lit(x, y) ? '#' : '.';
-      }
-      text += '\n';
-    }
-    product.files.push_back({out, std::vector<uint8_t>(text.begin(), text.end())});
+    product.files.push_back(PanelText(panel, out));
   } else if (NameEndsWith(out, ".png")) {
     PanelPicture(panel, arguments.scale, out, product);
   } else {
@@ -134,8 +85,8 @@ int FinishPanel(const RenderArguments &arguments, const RenderedPanel &panel, Pr
 }
 
 int RunRender(const RenderArguments &arguments) {
-  const auto [width, height] = *ParseDisplay(arguments.display);
-  const auto [x, y] = *ParsePosition(arguments.at);
+  const auto [width, height] = *ParsePanelSize(arguments.display);
+  const auto [x, y] = *ParsePanelPosition(arguments.at);
   std::vector<std::string> inputs = arguments.fonts.paths;
   for (const std::string *input : {&arguments.table, &arguments.image}) {
     if (!input->empty()) {
@@ -155,8 +106,7 @@ int RunRender(const RenderArguments &arguments) {
     if (!read.Read(arguments.table, kTextInputLimit)) {
       return kExitFailure;
     }
-    table = std::make_unique<UnicodeTable>();
-    LoadTable(read.Last(), *table);
+    table = LoadUnicodeTable(read.Last());
   }
   // A large picture takes long to make: it is made into the output's temporary, opened first.
   OutputTarget output(arguments.output);
@@ -171,28 +121,6 @@ int RunRender(const RenderArguments &arguments) {
     return kExitFailure;
   }
   return FinishPanel(arguments, panel, std::move(drawn), output);
-}
-
-std::string CheckDisplay(const std::string &text) {
-  return ParseDisplay(text) ? "" : "'" + text + "' is not WIDTHxHEIGHT, each 1 to 4096";
-}
-
-std::string CheckPosition(const std::string &text) {
-  return ParsePosition(text) ? "" : "'" + text + "' is not X,Y, each -32768 to 32767";
-}
-
-std::string CheckBox(const std::string &text) {
-  return ParseBox(text)
-             ? ""
-             : "'" + text + "' is not WIDTHxHEIGHT, each 1 to " + std::to_string(kLargestBoxSide);
-}
-
-std::string CheckLeading(const std::string &text) {
-  const bool valid = !text.empty() && text.size() <= 3 &&
-                     text.find_first_not_of("0123456789") == std::string::npos &&
-                     std::stoi(text) <= kMostLeading;
-  return valid ? ""
-               : "'" + text + "' is not a number of rows, 0 to " + std::to_string(kMostLeading);
 }
 
 std::string CheckOutput(const std::string &text) {
@@ -221,20 +149,21 @@ std::function<int()> DefineRender(CLI::App &command) {
       ->type_name("TABLE");
   command.add_option("--display", arguments->display, "the panel's size (128x64 if not given)")
       ->type_name("WIDTHxHEIGHT")
-      ->check(CLI::Validator(CheckDisplay, "", "display"));
+      ->check(ValueCheck(ParsePanelSize, "WIDTHxHEIGHT, each 1 to 4096", "display"));
   command
       .add_option("--at", arguments->at,
                   "the top-left pixel of the first glyph's cell (0,0 if not given); --at=-4,2 for "
                   "a negative X")
       ->type_name("X,Y")
-      ->check(CLI::Validator(CheckPosition, "", "position"));
+      ->check(ValueCheck(ParsePanelPosition, "X,Y, each -32768 to 32767", "position"));
   CLI::Option *const box =
       command
           .add_option("--box", arguments->box,
                       "a box of this size at --at: TEXT is broken into lines to fit it by "
                       "Japanese rules, as the chip's library breaks it")
           ->type_name("WIDTHxHEIGHT")
-          ->check(CLI::Validator(CheckBox, "", "box"));
+          ->check(ValueCheck(ParseBoxSize,
+                             "WIDTHxHEIGHT, each 1 to " + std::to_string(kLargestBoxSide), "box"));
   command
       .add_flag("--hang", arguments->hang,
                 "with --box: a line's last 、 or 。 may hang past the box's right edge")
@@ -243,7 +172,8 @@ std::function<int()> DefineRender(CLI::App &command) {
       .add_option("--leading", arguments->leading,
                   "with --box: rows added between lines, 0 to 255 (0 if not given)")
       ->type_name("N")
-      ->check(CLI::Validator(CheckLeading, "", "leading"))
+      ->check(NumberCheck(0, kMostLeading, "a number of rows, 0 to " + std::to_string(kMostLeading),
+                          "leading"))
       ->needs(box);
   AddLayoutOption(command, arguments->layout, "the layout of OUT.bin");
   AddScaleOption(command, arguments->scale, "pixels of the PNG per panel pixel");

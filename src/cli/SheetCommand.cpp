@@ -6,9 +6,7 @@
 #include "codes/CodeText.h"
 #include "convert/PictureOutputs.h"
 
-#include <cstdint>
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -18,23 +16,6 @@ struct SheetArguments {
   SheetOptions options;
   std::string range;
 };
-
-struct CodeRange {
-  int32_t first;
-  int32_t last;
-};
-
-// "3021-307e" or one code "3021", in hexadecimal.
-std::optional<CodeRange> ParseRange(const std::string &text) {
-  const std::size_t dash = text.find('-');
-  const std::optional<int32_t> first = ParseHexCode(text.substr(0, dash));
-  const std::optional<int32_t> last =
-      dash == std::string::npos ? first : ParseHexCode(text.substr(dash + 1));
-  if (!first || !last || *first > *last) {
-    return std::nullopt;
-  }
-  return CodeRange{*first, *last};
-}
 
 int RunSheet(const SheetArguments &arguments) {
   if (!OutputIsNoInput(arguments.options.output, {arguments.font})) {
@@ -47,14 +28,9 @@ int RunSheet(const SheetArguments &arguments) {
   }
   SheetOptions options = arguments.options;
   if (!arguments.range.empty()) {
-    const CodeRange range = *ParseRange(arguments.range);
-    options.range = std::make_pair(range.first, range.last);
+    options.range = ParseHexRange(arguments.range);
   }
   return FinishProduct(MakeSheet(*font, options), OutputKind::Picture);
-}
-
-std::string CheckRange(const std::string &text) {
-  return ParseRange(text) ? "" : "'" + text + "' is not FIRST-LAST or one CODE, in hexadecimal";
 }
 
 std::function<int()> DefineSheet(CLI::App &command) {
@@ -66,7 +42,7 @@ std::function<int()> DefineSheet(CLI::App &command) {
       .add_option("--range", arguments->range,
                   "only the glyphs with codes FIRST to LAST (or one CODE), in hexadecimal")
       ->type_name("FIRST-LAST")
-      ->check(CLI::Validator(CheckRange, "", "range"));
+      ->check(ValueCheck(ParseHexRange, "FIRST-LAST or one CODE, in hexadecimal", "range"));
   AddFontReadingOptions(command, arguments->fontOptions);
   return [arguments] { return RunSheet(*arguments); };
 }

@@ -16,18 +16,11 @@ struct SubsetArguments {
   std::vector<std::string> files; // the text files, then the output
 };
 
-// The output's file name without folder and extension: the names' default prefix.
-std::string Stem(const std::string &path) {
-  const std::size_t slash = path.find_last_of('/');
-  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  const std::size_t dot = name.find('.');
-  return dot == std::string::npos ? name : name.substr(0, dot);
-}
-
 int RunSubset(const SubsetArguments &arguments) {
   const std::string &out = arguments.files.back();
   const std::vector<std::string> texts(arguments.files.begin(), arguments.files.end() - 1);
-  SubsetOptions options{out, arguments.name.empty() ? Stem(out) : arguments.name, arguments.layout};
+  SubsetOptions options{out, arguments.name.empty() ? SubsetNameOf(out) : arguments.name,
+                        arguments.layout};
   if (arguments.msbTop && arguments.layout != PanelLayout::PagesMsb) {
     return UsageError("subset", "--msb-top is --layout pages-msb; it goes with no other layout");
   }
@@ -36,7 +29,7 @@ int RunSubset(const SubsetArguments &arguments) {
     return UsageError("subset",
                       "'" + options.name + "' cannot begin C names; give one with --name NAME");
   }
-  if (!LibraryNameClash(options.name).empty()) {
+  if (IsLibraryName(options.name)) {
     return UsageError("subset", "'" + options.name +
                                     "' is the Fontrel library's own (FONTREL_..., fontrel_...); "
                                     "give another with --name NAME");

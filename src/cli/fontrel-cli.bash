@@ -3,27 +3,23 @@
 
 _fontrel_cli() {
   local program=${COMP_WORDS[0]} current=${COMP_WORDS[COMP_CWORD]}
-  local previous=${COMP_WORDS[COMP_CWORD - 1]}
+  local previous=${COMP_WORDS[COMP_CWORD - 1]} command=${COMP_WORDS[1]}
   COMPREPLY=()
 
-  # The commands: the overview's lines "  name   SYNOPSIS".
-  if [ "$COMP_CWORD" -eq 1 ]; then
+  # The commands, first or after help: the overview's lines "  name   SYNOPSIS".
+  if [ "$COMP_CWORD" -eq 1 ] || { [ "$command" = help ] && [ "$COMP_CWORD" -eq 2 ]; }; then
     local commands
     commands=$("$program" help 2>/dev/null | sed -n 's/^  \([a-z][a-z]*\)  .*/\1/p')
-    if [[ $current == -* ]]; then
+    if [ "$COMP_CWORD" -eq 1 ] && [[ $current == -* ]]; then
       commands="-h --help --version"
     fi
     mapfile -t COMPREPLY < <(compgen -W "$commands" -- "$current")
     return
   fi
-
-  local command=${COMP_WORDS[1]} options
   if [ "$command" = help ]; then
-    [ "$COMP_CWORD" -eq 2 ] &&
-      mapfile -t COMPREPLY < <(compgen -W "$("$program" help 2>/dev/null |
-        sed -n 's/^  \([a-z][a-z]*\)  .*/\1/p')" -- "$current")
     return
   fi
+  local options
   # The command's options: its help's lines "  -h, --help", "  --scale N   ...",
   # "  --font FONT.bdf   ..." and "  --codes name|encoding   ...".
   options=$("$program" "$command" --help 2>/dev/null |

@@ -42,3 +42,14 @@ std::optional<int32_t> ParseHexCode(const std::string &text) {
   }
   return code;
 }
+
+std::optional<std::pair<int32_t, int32_t>> ParseHexRange(const std::string &text) {
+  const std::size_t dash = text.find('-');
+  const std::optional<int32_t> first = ParseHexCode(text.substr(0, dash));
+  const std::optional<int32_t> last =
+      dash == std::string::npos ? first : ParseHexCode(text.substr(dash + 1));
+  if (!first || !last || *first > *last) {
+    return std::nullopt;
+  }
+  return std::make_pair(*first, *last);
+}

@@ -98,6 +98,12 @@ std::vector<uint32_t> CharactersOfTexts(const std::vector<NamedInput> &texts) {
   return CharactersOf(places);
 }
 
+std::string SubsetNameOf(const std::string &output) {
+  const std::size_t slash = output.find_last_of('/');
+  const std::string name = slash == std::string::npos ? output : output.substr(slash + 1);
+  return name.substr(0, name.find('.'));
+}
+
 Product MakeSubset(const std::vector<const GlyphSet *> &fonts, const std::vector<NamedInput> &texts,
                    const SubsetOptions &options) {
   Product product;
@@ -226,7 +232,7 @@ bool PanelPicture(const RenderedPanel &panel, int scale, const std::string &outp
 }
 
 bool PanelFitsLayout(const RenderedPanel &panel, PanelLayout layout, Product &product) {
-  if (InRows(layout) || panel.height % 8 == 0) {
+  if (HoldsHeight(layout, panel.height)) {
     return true;
   }
   Fail(product, "display", Word(Say::PanelPagesHeight, {PanelLayoutName(layout)}));
@@ -236,4 +242,15 @@ bool PanelFitsLayout(const RenderedPanel &panel, PanelLayout layout, Product &pr
 
 OutputFile PanelMemory(const RenderedPanel &panel, PanelLayout layout, const std::string &output) {
   return {output, PagesInLayout(panel.bytes, panel.width, panel.height, layout)};
+}
+
+OutputFile PanelText(const RenderedPanel &panel, const std::string &output) {
+  OutputFile file{output, {}};
+  for (int y = 0; y < panel.height; ++y) {
+    for (int x = 0; x < panel.width; ++x) {
+      file.bytes.push_back(panel.Lit(x, y) ? '#' : '.');
+    }
+    file.bytes.push_back('\n');
+  }
+  return file;
 }

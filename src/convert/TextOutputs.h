@@ -20,6 +20,9 @@ struct SubsetOptions {
   std::string name; // the beginning of the header's C names
   PanelLayout layout = PanelLayout::Pages;
 };
+// The beginning of the header's C names when none is given: the output's file name without
+// folder and extension.
+std::string SubsetNameOf(const std::string &output);
 Product MakeSubset(const std::vector<const GlyphSet *> &fonts, const std::vector<NamedInput> &texts,
                    const SubsetOptions &options);
 
@@ -56,3 +59,5 @@ bool PanelPicture(const RenderedPanel &panel, int scale, const std::string &outp
 bool PanelFitsLayout(const RenderedPanel &panel, PanelLayout layout, Product &product);
 // The panel's display memory in the layout.
 OutputFile PanelMemory(const RenderedPanel &panel, PanelLayout layout, const std::string &output);
+// The panel as text: a line a row, '#' lit and '.' dark.
+OutputFile PanelText(const RenderedPanel &panel, const std::string &output);

@@ -45,6 +45,8 @@ bool InRows(PanelLayout layout) {
   return layout == PanelLayout::Rows || layout == PanelLayout::RowsLsb;
 }
 
+bool HoldsHeight(PanelLayout layout, int height) { return InRows(layout) || height % 8 == 0; }
+
 std::vector<uint8_t> PagesInLayout(const std::vector<uint8_t> &pages, int width, int height,
                                    PanelLayout layout) {
   const auto lit = [&](int x, int y) {

@@ -17,6 +17,9 @@ const char *PanelLayoutName(PanelLayout layout);
 // The library's macro for the layout: FONTREL_PAGES, ...
 const char *PanelLayoutMacro(PanelLayout layout);
 bool InRows(PanelLayout layout);
+// Whether a panel of height rows fits the layout: in pages whole pages of 8 rows, in rows any
+// height (e-paper).
+bool HoldsHeight(PanelLayout layout, int height);
 
 // A picture of `width` by `height` pixels held in pages, bit 0 on top (width * ((height + 7) / 8)
 // bytes), in the layout: in pages the same number of bytes, in rows (width + 7) / 8 * height.

@@ -55,6 +55,11 @@ bool IsSubsetName(const std::string &name) {
          std::all_of(name.begin(), name.end(), IsNameCharacter);
 }
 
+bool IsLibraryName(const std::string &name) {
+  const std::string upper = Upper(name);
+  return upper == "FONTREL" || upper.rfind("FONTREL_", 0) == 0;
+}
+
 void WriteSubsetHeader(const SubsetFont &font, const std::string &name, std::FILE *out) {
   const char *n = name.c_str();
   const std::size_t count = font.glyphs.size();

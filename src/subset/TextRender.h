@@ -41,6 +41,10 @@ struct TextBox {
   bool hang = false;
 };
 
+// The largest box each way and the most rows between its lines, as the library takes them.
+inline constexpr int kLargestBoxSide = 32767;
+inline constexpr int kMostLeading = 255;
+
 // Where the text stopped in the box: the byte offset of the first character not drawn (the
 // text's length when it all fitted), and the lines it took.
 struct TextBoxEnd {

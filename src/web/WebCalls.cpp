@@ -2,9 +2,9 @@
 // each call answered in JSON (what was said, as values and as the command line's lines, the
 // characters without a glyph, the files made), the files' bytes kept for the module to copy out.
 #include "cli/CommandLine.h"
-#include "codes/UnicodeTable.h"
 #include "convert/ClassicOutputs.h"
 #include "convert/InputInfo.h"
+#include "convert/MappingInput.h"
 #include "convert/MessageLine.h"
 #include "convert/PictureOutputs.h"
 #include "convert/PreviewCode.h"
@@ -162,23 +162,30 @@ const char *Classic(const Json &request,
   return Answer(Said(font, make(font.font, options)));
 }
 
-const char *Subset(const Json &request) {
+// subset and image: made from the texts with the fonts, what the fonts' opening said first.
+template <typename Options>
+const char *TextProduct(const Json &request,
+                        Product (*make)(const std::vector<const GlyphSet *> &,
+                                        const std::vector<NamedInput> &, const Options &),
+                        const Options &options) {
   Product said;
   const std::vector<const GlyphSet *> fonts = FontsOf(request.at("fonts"), said);
-  const SubsetOptions options{request.at("output"), request.at("name"), LayoutOf(request)};
-  Product product = MakeSubset(fonts, InputsOf(request.at("texts")), options);
+  Product product = make(fonts, InputsOf(request.at("texts")), options);
   product.messages.insert(product.messages.begin(), said.messages.begin(), said.messages.end());
   return Answer(std::move(product));
 }
 
+// The header's C names begin as the command line's do by default: with its output's name.
+const char *Subset(const Json &request) {
+  const std::string output = request.at("output");
+  return TextProduct(request, MakeSubset,
+                     SubsetOptions{output, SubsetNameOf(output), LayoutOf(request)});
+}
+
 const char *Image(const Json &request) {
-  Product said;
-  const std::vector<const GlyphSet *> fonts = FontsOf(request.at("fonts"), said);
-  const ImageOptions options{request.at("output"), LayoutOf(request),
-                             request.value("shiftJis", false)};
-  Product product = MakeImage(fonts, InputsOf(request.at("texts")), options);
-  product.messages.insert(product.messages.begin(), said.messages.begin(), said.messages.end());
-  return Answer(std::move(product));
+  return TextProduct(
+      request, MakeImage,
+      ImageOptions{request.at("output"), LayoutOf(request), request.value("shiftJis", false)});
 }
 
 // One drawing, made into both the picture and the display memory.
@@ -187,13 +194,7 @@ const char *Render(const Json &request) {
   const std::vector<const GlyphSet *> fonts = FontsOf(request.at("fonts"), product);
   std::unique_ptr<UnicodeTable> table;
   if (request.contains("table")) {
-    const NamedInput input = InputOf(request.at("table"));
-    table = std::make_unique<UnicodeTable>();
-    if (input.bytes.size() == kUnicodeTableFileSize) {
-      UnicodeTableFromFile(reinterpret_cast<const uint8_t *>(input.bytes.data()), *table);
-    } else {
-      ReadUnicodeTable(input.bytes, *table);
-    }
+    table = LoadUnicodeTable(InputOf(request.at("table")));
   }
   PanelOptions panelOptions{request.at("width"), request.at("height"), request.at("x"),
                             request.at("y"), std::nullopt};

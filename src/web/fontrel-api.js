@@ -204,10 +204,9 @@ export class Fontrel {
   // the characters without a glyph with where each was first seen ("sketch.ino:12").
   subset(texts, { name = 'font', layout = 'pages' } = {}) {
     const fileName = `${baseName(name, 'font').replace(/\.h$/, '')}.h`;
-    const cName = fileName.slice(0, fileName.indexOf('.'));
     const result = this.withInputs(texts, 'text.txt', (inputs) =>
       this.make({ call: 'subset', fonts: this.fonts(), texts: inputs, output: fileName,
-                  name: cName, layout: checkLayout(layout) }));
+                  layout: checkLayout(layout) }));
     const bytes = this.bytesOf(result, fileName);
     return { ...this.outcome(result), bytes, fileName,
              header: bytes && new TextDecoder().decode(bytes), missing: result.missing };

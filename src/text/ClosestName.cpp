@@ -1,4 +1,4 @@
-#include "cli/Suggestion.h"
+#include "text/ClosestName.h"
 
 #include <algorithm>
 
