@@ -13,6 +13,8 @@ bool BytesWrittenBy(const std::function<bool(std::FILE *)> &write, std::vector<u
   const bool written = write(stream) && std::ferror(stream) == 0;
   const bool closed = std::fclose(stream) == 0;
   const std::unique_ptr<char, decltype(&std::free)> owned(buffer, &std::free);
-  bytes.assign(buffer, buffer + size);
+  // As bytes of the vector's own type, so that they are copied at once rather than one by one.
+  const auto *begin = reinterpret_cast<const uint8_t *>(buffer);
+  bytes.assign(begin, begin + size);
   return written && closed;
 }

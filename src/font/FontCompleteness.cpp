@@ -129,3 +129,29 @@ FontCompleteness CheckFontCompleteness(std::string_view bytes, std::size_t glyph
   }
   return result;
 }
+
+std::optional<FontCompleteness> CompletenessFromEnds(std::string_view bytes,
+                                                     std::size_t glyphsRead) {
+  const std::string_view header = bytes.substr(0, bytes.find("\nSTARTCHAR"));
+  const std::size_t chars = header.find("\nCHARS ");
+  if (chars == std::string_view::npos ||
+      header.find("\nCHARS ", chars + 1) != std::string_view::npos) {
+    return std::nullopt;
+  }
+  const std::string_view charsLine =
+      header.substr(chars + 1, header.find('\n', chars + 1) - chars - 1);
+  const ScannedNumber count = ScanDecimal(AfterFirstWord(Trimmed(charsLine)));
+  std::size_t last = bytes.find_last_not_of(" \t\r\n");
+  const std::string_view ending =
+      last == std::string_view::npos ? std::string_view() : bytes.substr(0, last + 1);
+  const bool endsWithEndfont =
+      ending.size() >= 8 && ending.substr(ending.size() - 8) == "\nENDFONT";
+  if (!count.converted || count.value < 0 || static_cast<std::size_t>(count.value) != glyphsRead ||
+      !endsWithEndfont) {
+    return std::nullopt;
+  }
+  FontCompleteness result;
+  result.declaredGlyphs = glyphsRead;
+  result.readGlyphs = glyphsRead;
+  return result;
+}

@@ -21,3 +21,9 @@ struct FontCompleteness {
 
 // glyphsRead: the glyphs the reading found in the file, kept or left out.
 FontCompleteness CheckFontCompleteness(std::string_view bytes, std::size_t glyphsRead);
+
+// The same verdict without reading the whole text, for one whose every glyph was read whole (as
+// the window's reader tells): complete when its header's one CHARS count is the glyphs read and
+// its last line is ENDFONT. None when that does not show it complete.
+std::optional<FontCompleteness> CompletenessFromEnds(std::string_view bytes,
+                                                     std::size_t glyphsRead);

@@ -26,28 +26,37 @@ void Refuse(std::string text, LoadedFont &font) {
   font.reading.error = {0, Word(Say::FontRefused, {std::move(text)})};
 }
 
-void ReadBdfWithEitherReader(std::string_view bytes, CodeReading codes, LoadedFont &font) {
+// True when the window's reader read it and found every glyph whole.
+bool ReadBdfWithEitherReader(std::string_view bytes, CodeReading codes, LoadedFont &font) {
   if (codes != CodeReading::Encoding) {
     WindowBdfResult windowRead = ReadWindowBdf(bytes, font.glyphs);
     if (windowRead.Succeeded() && font.glyphs.Count() > 0) {
       font.reading.ok = true;
       font.readByWindowReader = true;
       font.longGlyphs = std::move(windowRead.longGlyphs);
-      return;
+      return windowRead.regular;
     }
   }
   // The general reader tells what the window's reader could not take, or reads the codes
   // another way.
   font.reading = ReadGeneralBdf(bytes, codes, font.glyphs);
+  return false;
 }
 
-// A BDF font's text, then what the text lacks, whichever reader read it.
+// A BDF font's text, then what the text lacks, whichever reader read it. A classic font read
+// whole is told complete by its ends: reading it all again would cost more than the reading.
 void ReadBdf(std::string_view bytes, CodeReading codes, LoadedFont &font) {
-  ReadBdfWithEitherReader(bytes, codes, font);
-  font.completeness =
-      font.reading.ok
-          ? CheckFontCompleteness(bytes, font.glyphs.Count() + font.reading.leftOut.size())
-          : FontCompleteness();
+  const bool readWhole = ReadBdfWithEitherReader(bytes, codes, font);
+  if (!font.reading.ok) {
+    font.completeness = FontCompleteness();
+    return;
+  }
+  const std::size_t found = font.glyphs.Count() + font.reading.leftOut.size();
+  std::optional<FontCompleteness> quick;
+  if (readWhole) {
+    quick = CompletenessFromEnds(bytes, found);
+  }
+  font.completeness = quick ? std::move(*quick) : CheckFontCompleteness(bytes, found);
 }
 
 // A font that is not gzip-compressed.

@@ -130,7 +130,11 @@ public:
     return true;
   }
 
-  std::vector<LongGlyph> TakeLongGlyphs() { return std::move(longGlyphs_); }
+  // What reading ended with: the long glyphs move out.
+  WindowBdfResult Result(Status status) {
+    const bool regular = !irregular_ && longGlyphs_.empty() && startChars_ == glyphs_.Count();
+    return {status, std::move(longGlyphs_), regular};
+  }
 
 private:
   [[gnu::noinline]] bool TakeKeywordLine(LineKind kind, std::string_view line,
@@ -153,6 +157,8 @@ private:
   }
 
   [[gnu::noinline]] void TakeRow(std::string_view line) {
+    // Only rows off the plain block's path come here: one not wholly hexadecimal is noted.
+    irregular_ |= !line.empty() && ScanHex(line).consumed != line.size();
     const uint32_t bits = ReadRowBits(line, halfWidth_);
     // Columns 0-11 are bits 15-4.
     bands_.AddRow(rowCounter_, static_cast<uint8_t>(bits >> 8), static_cast<uint8_t>(bits));
@@ -160,6 +166,7 @@ private:
   }
 
   bool TakeStartChar(std::string_view name) {
+    ++startChars_;
     const ScannedNumber code = ReadGlyphCode(name);
     if (!code.converted || code.value <= code_) {
       status_ = Status::NotAscending;
@@ -212,6 +219,8 @@ private:
   int32_t height_ = 0;
   Status status_ = Status::Success;
   std::vector<LongGlyph> longGlyphs_;
+  std::size_t startChars_ = 0;
+  bool irregular_ = false;
 };
 
 WindowBdfResult ReadLines(TextLineReader &reader, GlyphSet &glyphs) {
@@ -224,7 +233,7 @@ WindowBdfResult ReadLines(TextLineReader &reader, GlyphSet &glyphs) {
     TextLineReader::BufferedLines buffered = reader.Buffered();
     for (std::string_view line; buffered.NextWithoutFeed(line);) {
       if (!parser.TakeLine(line, buffered)) {
-        return {parser.status(), parser.TakeLongGlyphs()};
+        return parser.Result(parser.status());
       }
     }
     reader.Consume(buffered);
@@ -234,10 +243,10 @@ WindowBdfResult ReadLines(TextLineReader &reader, GlyphSet &glyphs) {
     }
     TextLineReader::BufferedLines none;
     if (!parser.TakeLine(line, none)) {
-      return {parser.status(), parser.TakeLongGlyphs()};
+      return parser.Result(parser.status());
     }
   }
-  return {reader.Failed() ? Status::ReadError : Status::Success, parser.TakeLongGlyphs()};
+  return parser.Result(reader.Failed() ? Status::ReadError : Status::Success);
 }
 
 } // namespace

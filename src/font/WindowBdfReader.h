@@ -28,6 +28,9 @@ struct WindowBdfResult {
   };
   Status status = Status::Success;
   std::vector<LongGlyph> longGlyphs; // of the glyphs kept, in their order
+  // Every glyph begun with STARTCHAR ended with ENDCHAR, and every row read was wholly
+  // hexadecimal: what the text lacks then shows in its CHARS count and its last line alone.
+  bool regular = true;
 
   bool Succeeded() const { return status == Status::Success; }
   // The text shown to the user for a failure ("" on success).

@@ -35,7 +35,7 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "$(re
 (cd "$work" && exec ./fontrel >"$work/fontrel.log" 2>&1) &
 app_pid=$!
 
-main=$(timeout 30 xdotool search --sync --onlyvisible --name '^Fontrel$' | head -n 1) ||
+main=$(window_named '^Fontrel$') ||
   fail "the main window did not appear"
 eval "$(xdotool getwindowgeometry --shell "$main")" # X, Y, WIDTH, HEIGHT of the client area
 origin_x=$X
@@ -57,7 +57,7 @@ click_control() { # x y width height (dialog units)
 # --- Open BDF file... ---------------------------------------------------------------------------
 click_control 5 10 80 20
 answer_file_dialog "$font"
-report=$(timeout 30 xdotool search --sync --onlyvisible --name '^デバッグ情報$' | head -n 1) ||
+report=$(window_named '^デバッグ情報$') ||
   fail "no success report (the dialog answered in the folder" \
     "'$(sed -n 's/^Folder=//p' "$work/fontrel.ini" 2>/dev/null)')"
 xdotool windowfocus --sync "$report"

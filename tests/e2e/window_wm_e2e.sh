@@ -33,7 +33,7 @@ start_window_manager
 start_window() { # command...
   "$@" >"$work/fontrel.log" 2>&1 &
   app_pid=$!
-  main=$(timeout 30 xdotool search --sync --onlyvisible --name '^Fontrel$' | head -n 1) ||
+  main=$(window_named '^Fontrel$') ||
     { cat "$work/fontrel.log"; fail "the main window did not appear"; }
   # The window manager frames the window some time after it shows.
   sleep 1
@@ -74,7 +74,7 @@ origin_y=$Y
 # --- the success box up, the display field still takes typing ---------------------------------
 click_control 5 10 80 20
 answer_file_dialog "$work/fonts/font.bdf"
-report=$(timeout 30 xdotool search --sync --onlyvisible --name '^デバッグ情報$' | head -n 1) ||
+report=$(window_named '^デバッグ情報$') ||
   fail "no success report"
 click_control 40 40 80 15
 xdotool type --delay 20 3021

@@ -28,6 +28,21 @@ wait_for() {
   return 1
 }
 
+# The first visible window whose name matches the pattern, once one shows (up to 30 s). A window
+# that closes while a search looks at it ends that search with BadWindow; the next one goes on.
+window_named() { # pattern
+  local id tries
+  for ((tries = 0; tries < 300; tries++)); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
 fail() {
   echo "FAIL: $*"
   if [ -s "$work/fontrel.log" ]; then

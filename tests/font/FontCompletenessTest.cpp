@@ -65,6 +65,9 @@ TEST(FontCompleteness, EachFaultIsAWarningAtItsLine) {
       {"a glyph without ENDCHAR",
        Header(2) + glyphA.substr(0, glyphA.size() - 8) + glyphB + "ENDFONT\n",
        {{6, "glyph 2121 has no ENDCHAR"}, {5, "CHARS gives 2 glyphs; 1 were read"}}},
+      {"a glyph without ENDCHAR, CHARS counting the glyphs read",
+       Header(1) + glyphA.substr(0, glyphA.size() - 8) + glyphB + "ENDFONT\n",
+       {{6, "glyph 2121 has no ENDCHAR"}}},
       {"a row that is not hexadecimal",
        Header(1) +
            "STARTCHAR 2121\nENCODING 0\nSWIDTH 960 0\nDWIDTH 12 0\nBBX 12 12 0 -2\nBITMAP\n" +
