@@ -42,9 +42,9 @@ void SayGlyphsWithoutCode(const OpenedFont &font, const FontReport &report, Mess
 }
 
 // Reads nothing more: warns of what the output would lose (with strict, fails instead and makes
-// nothing), then makes what write makes of the font.
+// nothing), then makes the file's bytes of the font.
 Product MakeClassic(const OpenedFont &font, const ClassicOptions &options, ClassicFormat format,
-                    const std::function<void(const FontReport &, std::FILE *)> &write) {
+                    const std::function<std::vector<uint8_t>(const FontReport &)> &make) {
   Product product;
   const FontReport report =
       MakeFontReport(font.font.glyphs, font.font.longGlyphs, ReportScope::Losses);
@@ -63,14 +63,7 @@ Product MakeClassic(const OpenedFont &font, const ClassicOptions &options, Class
         {MessageKind::Error, options.output, 0, Word(Say::StrictNotWritten)});
     return product;
   }
-  OutputFile file{options.output, {}};
-  BytesWrittenBy(
-      [&](std::FILE *out) {
-        write(report, out);
-        return true;
-      },
-      file.bytes);
-  product.files.push_back(std::move(file));
+  product.files.push_back({options.output, make(report)});
   product.ok = true;
   return product;
 }
@@ -79,14 +72,21 @@ Product MakeClassic(const OpenedFont &font, const ClassicOptions &options, Class
 
 Product MakeClassicHeader(const OpenedFont &font, const ClassicOptions &options) {
   const std::string name = options.arrayName.empty() ? kClassicHeaderArrayName : options.arrayName;
-  return MakeClassic(font, options, ClassicFormat::Header, [&](const FontReport &, std::FILE *out) {
-    WriteSingleByteHeader(font.font.glyphs, out, name);
+  return MakeClassic(font, options, ClassicFormat::Header, [&](const FontReport &) {
+    std::vector<uint8_t> bytes;
+    BytesWrittenBy(
+        [&](std::FILE *out) {
+          WriteSingleByteHeader(font.font.glyphs, out, name);
+          return true;
+        },
+        bytes);
+    return bytes;
   });
 }
 
 Product MakeClassicBinary(const OpenedFont &font, const ClassicOptions &options) {
-  return MakeClassic(font, options, ClassicFormat::Binary,
-                     [&](const FontReport &report, std::FILE *out) {
-                       WriteMultiByteBinary(font.font.glyphs, report.placement, out);
-                     });
+  // Made in place: through a memory stream the bytes would be copied twice.
+  return MakeClassic(font, options, ClassicFormat::Binary, [&](const FontReport &report) {
+    return MultiByteBinaryBytes(font.font.glyphs, report.placement);
+  });
 }

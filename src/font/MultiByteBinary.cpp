@@ -2,34 +2,23 @@
 
 #include "font/GlyphPlacement.h"
 
-#include <cstdlib>
 #include <cstring>
-#include <memory>
-#include <new>
 
-namespace {
-
-struct FreeDeleter {
-  void operator()(uint8_t *bytes) const { std::free(bytes); }
-};
-
-} // namespace
-
-void WriteMultiByteBinary(const GlyphSet &glyphs, const FontPlacement &placement, std::FILE *out) {
-  // Zero pages from the system: every slot starts as the zero glyph at no cost.
-  const std::unique_ptr<uint8_t, FreeDeleter> file(
-      static_cast<uint8_t *>(std::calloc(kMultiByteFileSize, 1)));
-  if (!file) {
-    throw std::bad_alloc();
-  }
+std::vector<uint8_t> MultiByteBinaryBytes(const GlyphSet &glyphs, const FontPlacement &placement) {
+  std::vector<uint8_t> file(kMultiByteFileSize);
   for (std::size_t index = 0; index < glyphs.Count(); ++index) {
     const GlyphPlacement &place = placement.glyphs[index];
     if (place.destination == GlyphDestination::BinarySlot) {
       // A classic cell is the slot's bytes: the upper band's 12 columns, then the lower band's.
-      std::memcpy(file.get() + place.position, glyphs.Glyph(index).columns, kMultiByteSlotSize);
+      std::memcpy(file.data() + place.position, glyphs.Glyph(index).columns, kMultiByteSlotSize);
     }
   }
-  std::fwrite(file.get(), 1, kMultiByteFileSize, out);
+  return file;
+}
+
+void WriteMultiByteBinary(const GlyphSet &glyphs, const FontPlacement &placement, std::FILE *out) {
+  const std::vector<uint8_t> file = MultiByteBinaryBytes(glyphs, placement);
+  std::fwrite(file.data(), 1, file.size(), out);
 }
 
 void WriteMultiByteBinary(const GlyphSet &glyphs, std::FILE *out) {

@@ -7,7 +7,9 @@ extern "C" {
 }
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
+#include <vector>
 
 // The double-byte font file (fontrel_formats.h): one 24-byte slot for every Shift_JIS code of its
 // two ranges.
@@ -16,7 +18,10 @@ inline constexpr std::size_t kMultiByteFileSize = FONTREL_BINARY_BYTES;
 
 struct FontPlacement;
 
-// Writes the 258048 bytes in one piece, each glyph's classic cell where the placement puts it.
+// The file's 258048 bytes, each glyph's classic cell where the placement puts it. Every glyph
+// placed in a slot is of classic size.
+std::vector<uint8_t> MultiByteBinaryBytes(const GlyphSet &glyphs, const FontPlacement &placement);
+// Writes them in one piece, each glyph's classic cell where the placement puts it.
 // Every glyph placed in a slot is of classic size. Write errors are the caller's to detect on the
 // stream.
 void WriteMultiByteBinary(const GlyphSet &glyphs, const FontPlacement &placement, std::FILE *out);
