@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
   const GlyphSet &glyphs = font->glyphs;
   if (!font->reading.ok) {
     FUZZ_CHECK(glyphs.Count() == 0);
-    FUZZ_CHECK(!font->reading.error.text.empty());
+    FUZZ_CHECK(!font->reading.error.wording.text.empty());
     return 0;
   }
   FUZZ_CHECK(glyphs.Count() > 0);

@@ -52,7 +52,10 @@ public:
   // The same with the column bytes given.
   void Add(int32_t code, uint32_t unicode, int width, int height, const uint8_t *columns) {
     const std::size_t count = static_cast<std::size_t>(PagesOf(height) * StrideOf(width, height));
-    std::memcpy(Append(code, unicode, width, height), columns, count);
+    uint8_t *const to = Append(code, unicode, width, height);
+    if (count > 0) { // a glyph of no columns may come without any
+      std::memcpy(to, columns, count);
+    }
   }
   void Add(int32_t code, uint32_t unicode, int width, int height, const uint8_t *columns,
            Origin origin);
