@@ -142,12 +142,14 @@ check "the library ZIP" sh -c "unzip -tq '$zip' && unzip -l '$zip' | grep -q ' F
 # The browser's page: one file that opens where it is installed, needing nothing else.
 web=$usr/share/fontrel/web
 check "the page and its JavaScript module" test -s "$web/fontrel.html" -a -s "$web/fontrel.mjs"
-if command -v chromium >/dev/null; then
-  check "the installed page opens offline in headless Chromium" sh -c \
-    "chromium --headless --no-sandbox --disable-gpu --no-first-run --disable-background-networking \
-       --disable-component-update --disable-sync --user-data-dir='$work/chromium' \
-       --virtual-time-budget=5000 --dump-dom 'file://$web/fontrel.html' 2>/dev/null |
-     grep -q 'data-ready=\"true\"'"
+# Driven as the page's own tests drive it (tests/web): opened, then waited for until it is ready,
+# as its WebAssembly is compiled off the page's thread, which a fixed dump time does not wait for.
+webtests=$(dirname "$0")/../web
+if command -v chromium >/dev/null && command -v node >/dev/null; then
+  [ -d "$webtests/node_modules/puppeteer-core" ] ||
+    (cd "$webtests" && npm ci --no-audit --no-fund >/dev/null 2>&1) || true
+  check "the installed page opens offline in headless Chromium" \
+    node "$webtests/page_ready.mjs" "$web/fontrel.html"
 fi
 if command -v lintian >/dev/null; then
   check "lintian finds no error" lintian --fail-on error "$deb"
