@@ -33,11 +33,11 @@ std::string CommandOutput(const std::string &command) {
   return out;
 }
 
-// The functions (kinds T, t) or the data (the rest) the library's objects define.
-std::set<std::string> LibrarySymbols(const std::string &kinds) {
+// The symbols of the kinds given (T, t: functions; the rest: data) the objects define.
+std::set<std::string> DefinedSymbols(const std::string &objects, const std::string &kinds) {
   std::set<std::string> names;
   std::istringstream lines(
-      CommandOutput(std::string(FONTREL_AVR_NM) + " --defined-only " + FONTREL_AVR_OBJECTS));
+      CommandOutput(std::string(FONTREL_AVR_NM) + " --defined-only " + objects));
   std::string line;
   while (std::getline(lines, line)) {
     std::istringstream fields(line);
@@ -49,20 +49,14 @@ std::set<std::string> LibrarySymbols(const std::string &kinds) {
   return names;
 }
 
-// The symbols (functions and tables) one of the library's objects defines.
+// Those of the library's objects.
+std::set<std::string> LibrarySymbols(const std::string &kinds) {
+  return DefinedSymbols(FONTREL_AVR_OBJECTS, kinds);
+}
+
+// Those of one of the library's objects.
 std::set<std::string> ObjectSymbols(const std::string &object, const std::string &kinds) {
-  std::set<std::string> names;
-  std::istringstream lines(CommandOutput(std::string(FONTREL_AVR_NM) + " --defined-only " +
-                                         FONTREL_AVR_BENCH_DIR + "/" + object));
-  std::string line;
-  while (std::getline(lines, line)) {
-    std::istringstream fields(line);
-    std::string address, kind, name;
-    if (fields >> address >> kind >> name && kinds.find(kind) != std::string::npos) {
-      names.insert(name);
-    }
-  }
-  return names;
+  return DefinedSymbols(std::string(FONTREL_AVR_BENCH_DIR) + "/" + object, kinds);
 }
 
 // The bytes of the library's symbols linked into a program: of the kinds given (functions in
